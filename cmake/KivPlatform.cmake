@@ -1,0 +1,19 @@
+# kiv_add_platform(<Name> SOURCES ... [DEPS ...])
+# A stand-in of one sibling library: a static target <Name> (alias Kiv::<Name>)
+# whose folder is on the include path. All stand-ins are linked whole into the
+# KivWidgets shared library, so the library, its tests and the gallery share
+# one copy of every singleton.
+function(kiv_add_platform name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  add_library(Kiv::${name} ALIAS ${name})
+  target_include_directories(${name} PUBLIC
+    $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}>
+    $<INSTALL_INTERFACE:include/KivWidgets/platform/${name}>)
+  target_link_libraries(${name} PUBLIC Qt5::Core Qt5::Gui Qt5::Widgets ${ARG_DEPS})
+  kiv_target_warnings(${name})
+  set_property(GLOBAL APPEND PROPERTY KIV_PLATFORM_TARGETS ${name})
+  install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/KivWidgets/platform/${name}
+    FILES_MATCHING PATTERN "*.h")
+endfunction()

@@ -1,0 +1,19 @@
+# kiv_add_test(<name> SOURCES ... [LABELS ...] [LIBS ...])
+# One QtTest executable registered with ctest. Each run gets a fresh HOME and
+# XDG folders (settings never leak between tests) and the offscreen platform;
+# the label x11 runs it under xvfb-run on the xcb platform instead.
+function(kiv_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LABELS;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE KivWidgets Kiv::PlatformHeaders KivTestSupport Qt5::Test ${ARG_LIBS})
+  kiv_target_warnings(${name})
+  set(platform offscreen)
+  if("x11" IN_LIST ARG_LABELS)
+    set(platform xcb)
+  endif()
+  add_test(NAME ${name}
+    COMMAND ${KIV_TEST_RUNNER} ${platform} $<TARGET_FILE:${name}>)
+  set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+endfunction()
+
+set(KIV_TEST_RUNNER ${PROJECT_SOURCE_DIR}/tests/support/run-test.sh)

@@ -1,0 +1,116 @@
+#include "ScreenshotRunner.h"
+
+#include "GalleryRegistry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QImage>
+#include <QPixmap>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+namespace {
+
+QStringList g_problems;
+QtMessageHandler g_previousHandler = nullptr;
+
+void recordProblems(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+        g_problems.append(text);
+    if (g_previousHandler)
+        g_previousHandler(type, context, text);
+}
+
+void settle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool paintsSomething(const QImage &image)
+{
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0)
+        return false;
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != first)
+                return true;
+        }
+    }
+    return false;
+}
+
+QString fileStem(const QString &name)
+{
+    QString stem = name;
+    for (QChar &c : stem) {
+        if (!c.isLetterOrNumber() && c != QLatin1Char('-') && c != QLatin1Char('_'))
+            c = QLatin1Char('_');
+    }
+    return stem;
+}
+
+} // namespace
+
+int runScreenshots(const QString &directory)
+{
+    g_previousHandler = qInstallMessageHandler(recordProblems);
+    int failures = 0;
+    const QVector<GalleryDemo> demos = GalleryRegistry::demos();
+    for (const GalleryDemo &demo : demos) {
+        g_problems.clear();
+        QWidget stage;
+        stage.setObjectName(QStringLiteral("galleryStage"));
+        stage.resize(820, 620);
+        auto *layout = new QVBoxLayout(&stage);
+
+        QString failure;
+        QImage image;
+        QPointer<QWidget> widget = demo.create(&stage);
+        if (!widget) {
+            failure = QStringLiteral("not built");
+        } else {
+            if (widget->isWindow()) {
+                widget->show();
+            } else {
+                layout->addWidget(widget, 0, Qt::AlignCenter);
+                stage.show();
+            }
+            settle(150);
+            image = (widget->isWindow() ? widget->grab() : stage.grab()).toImage();
+            if (!paintsSomething(image))
+                failure = QStringLiteral("painted nothing");
+
+        }
+        if (widget && widget->isWindow() && widget->parent() != &stage)
+            delete widget;
+        settle(20);
+        if (failure.isEmpty() && !g_problems.isEmpty())
+            failure = QStringLiteral("Qt warned: ") + g_problems.join(QStringLiteral(" | "));
+
+        const QString folder = directory + QLatin1Char('/') + demo.subsystem;
+        QDir().mkpath(folder);
+        const QString file = folder + QLatin1Char('/') + fileStem(demo.name) + QStringLiteral(".png");
+        if (!image.isNull())
+            image.save(file);
+        if (failure.isEmpty()) {
+            std::printf("ok   %s/%s\n", qPrintable(demo.subsystem), qPrintable(demo.name));
+        } else {
+            ++failures;
+            std::printf("FAIL %s/%s: %s\n", qPrintable(demo.subsystem), qPrintable(demo.name), qPrintable(failure));
+        }
+    }
+    qInstallMessageHandler(g_previousHandler);
+    std::printf("%d demos, %d failed; screenshots in %s\n", int(demos.size()), failures,
+                qPrintable(QDir(directory).absolutePath()));
+    std::fflush(stdout);
+    return failures;
+}

@@ -1,0 +1,8 @@
+#include "KivTestUtils.h"
+
+void KivTest::spinEventLoop(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QEventLoop>
+#include <QObject>
+#include <QTimer>
+
+namespace KivTest {
+
+// Runs a real event loop for the given time. Unlike QTest::qWait it lets
+// QtWebEngine's own event sources run at full speed.
+void spinEventLoop(int ms);
+
+// Runs a real event loop until the signal fires or the timeout passes;
+// true when the signal fired.
+template <typename Sender, typename Signal>
+bool waitForSignal(const Sender *sender, Signal signal, int timeoutMs = 5000)
+{
+    QEventLoop loop;
+    bool fired = false;
+    const QMetaObject::Connection c = QObject::connect(sender, signal, &loop, [&] {
+        fired = true;
+        loop.quit();
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(c);
+    return fired;
+}
+
+} // namespace KivTest

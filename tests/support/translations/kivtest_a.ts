@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB">
+<context>
+    <name></name>
+    <message id="ID_Copy">
+        <source>Copy</source>
+        <translation>Copy (A)</translation>
+    </message>
+    <message id="ID_Paste">
+        <source>Paste</source>
+        <translation>Paste (A)</translation>
+    </message>
+</context>
+</TS>
