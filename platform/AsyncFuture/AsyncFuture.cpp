@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QThread>
 
+#include <memory>
+
 namespace AsyncFuture::detail {
 
 DeferredCore::DeferredCore(QFutureInterfaceBase &fi) : m_fi(fi)
@@ -38,8 +40,12 @@ void watch(const QFuture<void> &future, const QObject *context,
     auto *watcher = new QFutureWatcher<void>;
     const bool guarded = context != nullptr;
     const QPointer<const QObject> guard(context);
+    const auto contextGone = std::make_shared<QMetaObject::Connection>();
     QObject::connect(watcher, &QFutureWatcherBase::finished, watcher,
-                     [watcher, guarded, guard, handler = std::move(handler)] {
+                     [watcher, guarded, guard, contextGone, handler = std::move(handler)] {
+                         // The handler may destroy the context; the watcher
+                         // must outlive this call, so it goes later.
+                         QObject::disconnect(*contextGone);
                          watcher->disconnect();
                          watcher->deleteLater();
                          if (guarded && guard.isNull())
@@ -47,7 +53,7 @@ void watch(const QFuture<void> &future, const QObject *context,
                          handler(watcher->future().isCanceled());
                      });
     if (guarded)
-        QObject::connect(context, &QObject::destroyed, watcher, &QObject::deleteLater);
+        *contextGone = QObject::connect(context, &QObject::destroyed, watcher, [watcher] { delete watcher; });
     watcher->setFuture(future);
     if (guarded && context->thread() != watcher->thread())
         watcher->moveToThread(context->thread());

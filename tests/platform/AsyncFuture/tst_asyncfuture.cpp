@@ -25,6 +25,7 @@ private slots:
     void subscribeFromWorkerRunsOnContextThread();
     void valueReachesHandler();
     void nullContextRunsOnCallingThread();
+    void handlerMayRunNestedLoopAndDestroyContext();
 };
 
 void TestAsyncFuture::completeRunsOnCompletedOnceFromEventLoop()
@@ -207,6 +208,27 @@ void TestAsyncFuture::nullContextRunsOnCallingThread()
     d.complete();
     QVERIFY(ranOn == nullptr);
     QTRY_COMPARE(ranOn, QThread::currentThread());
+}
+
+void TestAsyncFuture::handlerMayRunNestedLoopAndDestroyContext()
+{
+    // A modal dialog runs its own event loop inside the handler and may take
+    // the context down with it.
+    auto *context = new QObject;
+    QPointer<QObject> watchContext(context);
+    Deferred<void> d;
+    int completed = 0;
+    AsyncFuture::observe(d.future()).subscribe(context, [&] {
+        ++completed;
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+        delete context;
+    });
+    d.complete();
+    QTRY_VERIFY(watchContext.isNull());
+    QTest::qWait(20);
+    QCOMPARE(completed, 1);
 }
 
 QTEST_GUILESS_MAIN(TestAsyncFuture)
