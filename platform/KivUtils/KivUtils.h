@@ -17,11 +17,12 @@ class QWidget;
 
 namespace KivUtils {
 
-// Cuts the text into consecutive pieces (joined they give the text back), at
-// most maxLines of them, each no wider than width in the font; trailing blanks
-// of a piece are not counted. A text that fits in one width gives exactly one
-// piece; when the text needs more lines, the last piece holds the rest elided
-// at the right. Empty text, maxLines < 1 or width < 1 give no piece.
+// Cuts the text into consecutive pieces, at most maxLines of them, each no
+// wider than width in the font (trailing blanks, which stay with their piece,
+// not counted). A text that fits in one width gives exactly one piece; one
+// that fits in maxLines gives pieces that join back into the text; a longer
+// one gives maxLines pieces, the last holding the rest elided at the right.
+// Empty text, maxLines < 1 or width < 1 give no piece.
 QStringList elideTextToXLines(const QString &text, int maxLines, int width, const QFont &font);
 
 // Device pixel ratio of the screen that shows the widget, else of the primary
