@@ -1,5 +1,6 @@
 #include "GlobalStyle.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QPainter>
 #include <QStyle>
@@ -65,6 +66,34 @@ const StyleEntry kBuiltInStyles[] = {
      "QPushButton:disabled{background-color:#2E4A8C;}"},
 };
 
+// Marks the font rule applyCurrentFontSize keeps at the end of a widget's own
+// sheet; a sheet's font beats setFont, so the size has to live in the sheet.
+constexpr char kFontProperty[] = "kivFontPixelSize";
+const QString kFontRuleMarker = QStringLiteral("/*kiv-font*/");
+
+QString sheetWithoutFontRule(const QString &sheet)
+{
+    const int at = sheet.indexOf(kFontRuleMarker);
+    return at < 0 ? sheet : sheet.left(at);
+}
+
+QString fontRuleOf(const QString &sheet)
+{
+    const int at = sheet.indexOf(kFontRuleMarker);
+    return at < 0 ? QString() : sheet.mid(at);
+}
+
+bool underStyleSheet(const QWidget *widget)
+{
+    if (qApp && !qApp->styleSheet().isEmpty())
+        return true;
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (!w->styleSheet().isEmpty())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 GlobalStyle::GlobalStyle()
@@ -118,8 +147,10 @@ bool GlobalStyle::applyCurrentStyle(QWidget *widget, const QString &name, bool a
         qWarning().noquote() << "GlobalStyle: unknown style" << name;
         return false;
     }
-    const QString sheet = styleSheet(name);
-    widget->setStyleSheet(append ? widget->styleSheet() + sheet : sheet);
+    const QString current = widget->styleSheet();
+    const QString base = append ? sheetWithoutFontRule(current) : QString();
+    // An explicit font size outlasts a change of the named style.
+    widget->setStyleSheet(base + styleSheet(name) + fontRuleOf(current));
     // Callers measure right after, so the sheet's font must be in place now.
     widget->ensurePolished();
     return true;
@@ -133,6 +164,17 @@ void GlobalStyle::applyCurrentFontSize(QWidget *widget, int pixelSize, QFont::We
     font.setPixelSize(pixelSize);
     font.setWeight(weight);
     widget->setFont(font);
+    if (underStyleSheet(widget)) {
+        // Qt's sheet weights are CSS weights, eight times QFont's.
+        // The property selector outranks the type selectors of the named styles.
+        widget->setProperty(kFontProperty, pixelSize);
+        const QString rule = QStringLiteral("*[%1=\"%2\"]{font-size:%2px;font-weight:%3;}")
+                                 .arg(QLatin1String(kFontProperty))
+                                 .arg(pixelSize)
+                                 .arg(int(weight) * 8);
+        widget->setStyleSheet(sheetWithoutFontRule(widget->styleSheet()) + kFontRuleMarker + rule);
+        widget->ensurePolished();
+    }
 }
 
 void GlobalStyle::applyWidgetPainter(QPainter *painter, QWidget *widget)

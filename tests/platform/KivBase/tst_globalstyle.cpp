@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QStyle>
 #include <QtTest>
 
 // KivColor.h's free toString(QColor) wins over QTest's in QCOMPARE, so colours
@@ -24,6 +25,7 @@ private slots:
     void styleFontIsMeasurableRightAway();
     void applyCurrentFontSizeTakesEffectAtOnce_data();
     void applyCurrentFontSizeTakesEffectAtOnce();
+    void fontSizeSurvivesStyledRepolish();
     void applyWidgetPainterPaintsStyledBackground();
     void textColorFollowsLook();
     void toStringKeepsAlpha_data();
@@ -127,6 +129,30 @@ void TestGlobalStyle::applyCurrentFontSizeTakesEffectAtOnce()
     QCOMPARE(label.fontMetrics().height(), QFontMetrics(expected).height());
     QCOMPARE(label.fontMetrics().horizontalAdvance(label.text()),
              QFontMetrics(expected).horizontalAdvance(label.text()));
+}
+
+void TestGlobalStyle::fontSizeSurvivesStyledRepolish()
+{
+    // A named style that brings its own font, then a font size on top: the
+    // size must hold when the label is reparented and shown (both re-polish).
+    GlobalStyle *style = GlobalStyle::getInstance();
+    auto *label = new QLabel(QStringLiteral("Title"));
+    QVERIFY(style->applyCurrentStyle(label, QStringLiteral("QLabel_IMMainStyle_Title"), false));
+    style->applyCurrentFontSize(label, 22, QFont::Medium);
+    QCOMPARE(label->font().pixelSize(), 22);
+    QWidget parent;
+    parent.setStyleSheet(QStringLiteral("QWidget{color:#333333;}"));
+    label->setParent(&parent);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    label->style()->unpolish(label);
+    label->style()->polish(label);
+    QCOMPARE(label->font().pixelSize(), 22);
+    QCOMPARE(label->font().weight(), int(QFont::Medium));
+    // A later named style changes the look but not the asked-for size.
+    QVERIFY(style->applyCurrentStyle(label, QStringLiteral("QLabel_TembrixTitle5"), false));
+    QCOMPARE(label->font().pixelSize(), 22);
+    QVERIFY(label->styleSheet().startsWith(style->styleSheet(QStringLiteral("QLabel_TembrixTitle5"))));
 }
 
 void TestGlobalStyle::applyWidgetPainterPaintsStyledBackground()
