@@ -10,13 +10,24 @@ Q_DECLARE_METATYPE(FramelessManager::Options)
 namespace {
 
 // Drags with the left button from `from` by `delta`, in window coordinates.
-// When the window follows the pointer, the pointer ends where it started in
-// the window's own coordinates.
-void drag(QWindow *window, const QPoint &from, const QPoint &delta, bool windowFollows)
+// The release happens where the pointer then is in the coordinates of the
+// window, which has moved by windowShift meanwhile.
+void drag(QWindow *window, const QPoint &from, const QPoint &delta, const QPoint &windowShift = QPoint())
 {
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
     QTest::mouseMove(window, from + delta);
-    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, windowFollows ? from : from + delta);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, from + delta - windowShift);
+}
+
+// 0: light with a 50-pixel title, 1: the same resizable, 2: dark with 24.
+void makeFrameless(QWidget *w, int variant)
+{
+    if (variant == 0)
+        FramelessManager::lightWithTitleHeight(w, 50);
+    else if (variant == 1)
+        FramelessManager::lightWithTitleHeightReSizeable(w, 50);
+    else
+        FramelessManager::darkWithTitleHeight(w, 24);
 }
 
 } // namespace
@@ -122,12 +133,7 @@ private slots:
         QFETCH(int, variant);
         QFETCH(QString, theme);
         QWidget w;
-        if (variant == 0)
-            FramelessManager::lightWithTitleHeight(&w, 50);
-        else if (variant == 1)
-            FramelessManager::lightWithTitleHeightReSizeable(&w, 50);
-        else
-            FramelessManager::darkWithTitleHeight(&w, 24);
+        makeFrameless(&w, variant);
         QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(w.isWindow());
         QCOMPARE(w.property("framelessTheme").toString(), theme);
@@ -153,72 +159,44 @@ private slots:
         QVERIFY(w.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
     }
 
-    void testManualMoveInTitleStrip()
+    // The manual fallback: the offscreen platform offers no system move or resize.
+    void testDragFallback_data()
     {
-        QWidget w;
-        FramelessManager::lightWithTitleHeight(&w, 50);
-        w.setGeometry(100, 100, 300, 200);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QWindow *window = w.windowHandle();
-        const QPoint start = window->position();
-        drag(window, QPoint(20, 20), QPoint(50, 30), true);
-        QTRY_COMPARE(window->position(), start + QPoint(50, 30));
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<bool>("withButton");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("delta");
+        QTest::addColumn<QRect>("expected");
+        const QRect start(100, 100, 300, 200);
+        QTest::newRow("move in title strip") << 0 << false << QPoint(20, 20) << QPoint(50, 30) << start.translated(50, 30);
+        QTest::newRow("move in dark strip") << 2 << false << QPoint(20, 23) << QPoint(-10, 5) << start.translated(-10, 5);
+        QTest::newRow("no move below strip") << 2 << false << QPoint(20, 24) << QPoint(50, 30) << start;
+        QTest::newRow("no move from button in strip") << 0 << true << QPoint(260, 15) << QPoint(-50, 30) << start;
+        QTest::newRow("resize at right edge") << 1 << false << QPoint(299, 100) << QPoint(-40, 0)
+                                              << QRect(100, 100, 260, 200);
+        QTest::newRow("resize at bottom left") << 1 << false << QPoint(1, 198) << QPoint(20, -30)
+                                               << QRect(120, 100, 280, 170);
+        QTest::newRow("no resize when not resizable") << 0 << false << QPoint(299, 100) << QPoint(-40, 0) << start;
     }
-
-    void testNoMoveBelowTitleStrip()
+    void testDragFallback()
     {
+        QFETCH(int, variant);
+        QFETCH(bool, withButton);
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, delta);
+        QFETCH(QRect, expected);
         QWidget w;
-        FramelessManager::darkWithTitleHeight(&w, 24);
+        if (withButton)
+            (new QPushButton(QStringLiteral("x"), &w))->setGeometry(250, 5, 30, 30);
+        makeFrameless(&w, variant);
         w.setGeometry(100, 100, 300, 200);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QWindow *window = w.windowHandle();
-        const QPoint start = window->position();
-        drag(window, QPoint(20, 24), QPoint(50, 30), false);
+        QCOMPARE(window->geometry(), QRect(100, 100, 300, 200));
+        drag(window, from, delta, expected.topLeft() - window->position());
         QTest::qWait(20);
-        QCOMPARE(window->position(), start);
-    }
-
-    void testNoMoveFromButtonInTitleStrip()
-    {
-        QWidget w;
-        auto *close = new QPushButton(QStringLiteral("x"), &w);
-        close->setGeometry(250, 5, 30, 30);
-        FramelessManager::lightWithTitleHeight(&w, 50);
-        w.setGeometry(100, 100, 300, 200);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QWindow *window = w.windowHandle();
-        const QPoint start = window->position();
-        drag(window, QPoint(260, 15), QPoint(-50, 30), false);
-        QTest::qWait(20);
-        QCOMPARE(window->position(), start);
-    }
-
-    void testManualResizeAtEdge()
-    {
-        QWidget w;
-        FramelessManager::lightWithTitleHeightReSizeable(&w, 50);
-        w.setGeometry(100, 100, 300, 200);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QWindow *window = w.windowHandle();
-        drag(window, QPoint(299, 100), QPoint(-40, 0), false);
-        QTRY_COMPARE(window->width(), 260);
-        QCOMPARE(window->height(), 200);
-    }
-
-    void testNoResizeWhenNotResizable()
-    {
-        QWidget w;
-        FramelessManager::lightWithTitleHeight(&w, 50);
-        w.setGeometry(100, 100, 300, 200);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        drag(w.windowHandle(), QPoint(299, 100), QPoint(-40, 0), false);
-        QTest::qWait(20);
-        QCOMPARE(w.windowHandle()->width(), 300);
+        QCOMPARE(window->geometry(), expected);
     }
 
     void testAddWindowPointTestMoves()
@@ -235,10 +213,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QWindow *window = w.windowHandle();
         const QPoint start = window->position();
-        drag(window, QPoint(5, 5), QPoint(30, 30), false);
+        drag(window, QPoint(5, 5), QPoint(30, 30));
         QTest::qWait(20);
         QCOMPARE(window->position(), start);
-        drag(window, QPoint(20, 20), QPoint(30, 40), true);
+        drag(window, QPoint(20, 20), QPoint(30, 40), QPoint(30, 40));
         QTRY_COMPARE(window->position(), start + QPoint(30, 40));
     }
 
