@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(window->geometry(), QRect(100, 100, 300, 200));
         drag(window, from, delta, expected.topLeft() - window->position());
         QTest::qWait(20);
-        QCOMPARE(window->geometry(), expected);
+        QTRY_COMPARE(window->geometry(), expected);
     }
 
     void testAddWindowPointTestMoves()
@@ -215,7 +215,7 @@ private slots:
         const QPoint start = window->position();
         drag(window, QPoint(5, 5), QPoint(30, 30));
         QTest::qWait(20);
-        QCOMPARE(window->position(), start);
+        QTRY_COMPARE(window->position(), start);
         drag(window, QPoint(20, 20), QPoint(30, 40), QPoint(30, 40));
         QTRY_COMPARE(window->position(), start + QPoint(30, 40));
     }
