@@ -16,7 +16,7 @@ void BalloonTipInRoom::setText(const QString &text, Qt::TextFormat format, bool 
     setTextFormat(format);
     setWordWrap(wordWrap);
     QLabel::setText(text);
-    if (minimumWidth() != maximumWidth() || maximumWidth() == QWIDGETSIZE_MAX)
+    if (minimumWidth() != maximumWidth())
         adjustSize();
 }
 
@@ -36,6 +36,9 @@ void BalloonTipInRoom::setTopmost()
 void BalloonTipInRoom::showEvent(QShowEvent *event)
 {
     QLabel::showEvent(event);
+    // A tip that was given no position appears in the middle of its parent.
+    if (parentWidget() && !isWindow() && !testAttribute(Qt::WA_Moved))
+        move((parentWidget()->width() - width()) / 2, (parentWidget()->height() - height()) / 2);
     if (m_topmost)
         raise();
     if (m_showTimeMs > 0)

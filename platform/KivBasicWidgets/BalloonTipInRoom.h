@@ -5,6 +5,7 @@
 
 // Short dark notice laid over a classroom panel. Once shown it stays for the
 // show time and then deletes itself; a show time of 0 keeps it until hidden.
+// Shown without having been moved, it sits in the middle of its parent.
 class BalloonTipInRoom : public QLabel
 {
     Q_OBJECT

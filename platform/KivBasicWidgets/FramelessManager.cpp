@@ -131,10 +131,9 @@ protected:
         case QEvent::MouseMove:
             return onMove(static_cast<QMouseEvent *>(event));
         case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && m_mode != Mode::None) {
+            // The release still reaches the widgets: they end their implicit mouse grab with it.
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
                 m_mode = Mode::None;
-                return true;
-            }
             return false;
         default:
             return false;

@@ -24,10 +24,15 @@ void QCustomComboBox::setPopupWidth(int width)
 
 void QCustomComboBox::showPopup()
 {
-    QComboBox::showPopup();
+    // Constrain before the base places the list, so its geometry honours the width.
     QWidget *container = view()->window();
-    if (m_popupWidth > 0 && container != window())
+    if (m_popupWidth > 0) {
         container->setFixedWidth(m_popupWidth);
+    } else {
+        container->setMinimumWidth(0);
+        container->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+    QComboBox::showPopup();
     // The list can also close without hidePopup (a click outside it).
     if (m_container != container) {
         m_container = container;

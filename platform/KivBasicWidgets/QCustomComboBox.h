@@ -9,7 +9,8 @@ class QLineEdit;
 //
 // Note: the signal hide() shadows QWidget::hide(). Code holding a
 // QCustomComboBox pointer that wants to hide the widget must call
-// QWidget::hide() explicitly (the class does so itself).
+// QWidget::hide() explicitly, and a string-based connection to SLOT(hide())
+// of a QCustomComboBox reaches the signal, not the slot.
 class QCustomComboBox : public QComboBox
 {
     Q_OBJECT

@@ -27,6 +27,13 @@ WaitingSpinnerWidget::WaitingSpinnerWidget(QWidget *parent, bool centerOnParent,
     QWidget::hide();
 }
 
+WaitingSpinnerWidget::~WaitingSpinnerWidget()
+{
+    // Deleted while spinning: give the parent its input back.
+    if (m_timer.isActive() && m_disableParent && parentWidget())
+        parentWidget()->setEnabled(true);
+}
+
 void WaitingSpinnerWidget::setText(const QString &text, bool richText)
 {
     m_text = text;
@@ -40,8 +47,6 @@ void WaitingSpinnerWidget::start()
     QWidget::show();
     if (m_disableParent && parentWidget())
         parentWidget()->setEnabled(false);
-    // A disabled parent must not disable the spinner's own painting state.
-    setEnabled(true);
     if (!m_timer.isActive())
         m_timer.start();
 }

@@ -16,6 +16,7 @@ public:
     // disableParentWhenSpinning: the parent takes no input while it spins.
     explicit WaitingSpinnerWidget(QWidget *parent = nullptr, bool centerOnParent = true,
                                   bool disableParentWhenSpinning = true);
+    ~WaitingSpinnerWidget() override;
 
     // richText: the text is shown as rich text instead of plain text.
     void setText(const QString &text, bool richText);

@@ -73,7 +73,8 @@ private slots:
         parent.resize(300, 150);
         spinner->start();
         QCOMPARE(spinner->geometry(), parent.rect());
-        spinner->stop();
+        delete spinner;
+        QVERIFY(parent.isEnabled());
     }
 
     void testBalloonTipDeletesAfterShowTime()
@@ -91,6 +92,8 @@ private slots:
         tip->setShowTime(50);
         tip->show();
         QVERIFY(tip->isTopmost());
+        QCOMPARE(tip->geometry().center().y(), QRect(0, 0, 400, 300).center().y());
+        QVERIFY(qAbs(tip->geometry().center().x() - 200) <= 1);
         QTRY_VERIFY(tip.isNull());
     }
 

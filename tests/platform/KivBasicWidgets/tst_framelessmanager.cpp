@@ -1,6 +1,7 @@
 #include "FramelessManager.h"
 
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -197,6 +198,24 @@ private slots:
         drag(window, from, delta, expected.topLeft() - window->position());
         QTest::qWait(20);
         QTRY_COMPARE(window->geometry(), expected);
+    }
+
+    // A drag of the title strip leaves its controls working.
+    void testButtonClickableAfterDrag()
+    {
+        QWidget w;
+        auto *button = new QPushButton(QStringLiteral("x"), &w);
+        button->setGeometry(250, 5, 30, 30);
+        FramelessManager::lightWithTitleHeight(&w, 50);
+        w.setGeometry(100, 100, 300, 200);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QWindow *window = w.windowHandle();
+        drag(window, QPoint(20, 20), QPoint(10, 10), QPoint(10, 10));
+        QTRY_COMPARE(window->position(), QPoint(110, 110));
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(265, 20));
+        QCOMPARE(clicked.count(), 1);
     }
 
     void testAddWindowPointTestMoves()

@@ -62,6 +62,11 @@ private slots:
         box.showPopup();
         QCOMPARE(box.view()->window()->width(), 180);
         box.hidePopup();
+        box.setPopupWidth(0);
+        box.showPopup();
+        QVERIFY(box.view()->window()->width() >= box.width());
+        QVERIFY(box.view()->window()->maximumWidth() > 180);
+        box.hidePopup();
     }
 
     void testClickOnLineEditOpensList()
