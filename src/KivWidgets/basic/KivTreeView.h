@@ -23,17 +23,17 @@ public:
     KivScrollbar *kivScrollbar() const;
 
     void doItemsLayout() override;
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+        const QVector<int> &roles = QVector<int>()) override;
 
 signals:
     void signalScrolled();
 
 protected slots:
     void onValueChanged(int value);
-    void updateGeometries() override;
-    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
-        const QVector<int> &roles = QVector<int>()) override;
 
 protected:
+    void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
     void drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
