@@ -1,0 +1,7 @@
+#include "MessageProcessor.h"
+
+namespace KV {
+
+MessageProcessor::~MessageProcessor() = default;
+
+} // namespace KV

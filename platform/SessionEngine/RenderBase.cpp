@@ -1,0 +1,3 @@
+#include "RenderBase.h"
+
+RenderBase::~RenderBase() = default;

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "kivwidgets_global.h"
+
+#include "CommandScreenShare.h"
+
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class ScreenShareSource;
+class ScreenShareTimer;
+
+// What a sender captures: mode 0 a screen rectangle, 1 a native window
+// (hwnd), 2 a widget of the host (widget; in mode 0 the parent of the hook window).
+struct KIVWIDGETS_EXPORT CaptureTarget {
+    quint32 mode = 0;
+    quint64 hwnd = 0;
+    QPointer<QWidget> widget;
+};
+
+struct KIVWIDGETS_EXPORT ScreenShareCaptureParams {
+    bool inactive = false; // built inert: no transport, no timer, no clear
+    QRect captureRect;     // logical pixels
+    QSize tileSize;
+    quint64 cid = 0; // acknowledgements must carry it
+    quint64 uid = 0; // and name this user as target
+    quint16 screenIdHigh = 0;
+    quint16 screenIdLow = 0;
+    CaptureTarget target;
+    int quality = -1;
+    QImage::Format pixelFormat = QImage::Format_RGB32;
+    QString fileFormat; // as QImage::save takes it
+    quint8 groupId = 0;
+    QSize maxImageSize; // larger pictures are scaled down; empty sends nothing
+    QList<QWidget *> filterWidgets;
+    quint8 shareFlag = 0;
+};
+
+// One block (tile) of the shared picture.
+struct KIVWIDGETS_EXPORT ShareBlock {
+    QRect rect;
+    quint32 version = 0;
+    QList<bool> confirmed;
+    QList<QByteArray> pieces; // 1000 bytes each, the last one shorter
+};
+
+// The sharing end of one screen share: captures, cuts the picture into
+// blocks, sends changed blocks as versioned pieces and resends what is not
+// acknowledged; heartbeat while idle, clear when destroyed.
+class KIVWIDGETS_EXPORT ScreenShareCapture : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kTickMs = 50;
+    static constexpr int kByteRate = 100000; // bytes per second
+    static constexpr int kStartDelayMs = 100;
+    static constexpr int kFirstNextDelayMs = 200;
+    static constexpr int kUnchangedIntervalMs = 100;
+    static constexpr int kHeartbeatSeconds = 16;
+    static constexpr int kDefaultTileSide = 256;
+
+    ScreenShareCapture(ScreenShareCaptureParams &params, QObject *parent = nullptr);
+    ~ScreenShareCapture() override;
+
+    void start();
+    void stop();
+    bool isStarted() const;
+    void changeCapture(QRect rect);
+    void changeFilterWidgets(QList<QWidget *> widgets);
+    void setAppGrabMinSize(QSize &size);
+    void setUnchangedCapInterval(int ms); // only values above 100 count
+    float getMonitorScaleFactorByPoint(QPoint point);
+    bool IsAeroEnabled();
+    unsigned long getAppCapProcessId();
+
+signals:
+    void WndNotFound();
+    void WndCapFailed();
+    void WndNoMem();
+
+private slots:
+    void grabScreenTimerCB();
+    void packetDataConfirmed(std::shared_ptr<KV::MultiwayShareDataAck> response);
+
+private:
+    void resendPass();
+    QImage capture();
+    void grabScreen(QImage &picture);
+    bool grabWindow(quint64 hwnd, QImage &picture);
+    void grabQtWidget(QWidget *widget, QImage &picture);
+    void drawCursor(QImage &picture, const QRect &area, const QPoint &position);
+    void buildGrid(const QSize &size);
+    void encodePending(const QImage &picture);
+    void sendShareVideoPacket(quint16 blockIndex, quint8 pieceIndex);
+    void sendShareHeartBeat();
+    void sendShareClear();
+
+    static quint32 globalSequence;
+
+    bool m_inactive = false;
+    QImage::Format m_pixelFormat = QImage::Format_RGB32;
+    QString m_fileFormat;
+    int m_quality = -1;
+    quint64 m_cid = 0;
+    quint64 m_uid = 0;
+    quint8 m_groupId = 0;
+    quint32 m_screenId = 0;
+    QRect m_captureRect;
+    bool m_started = false;
+    std::unique_ptr<ScreenShareTimer> m_timer;
+    quint32 m_screenVersion = 0;
+    QSize m_maxImageSize;
+    QList<QWidget *> m_filterWidgets;
+    QSize m_tileSize;         // as the host asked
+    quint16 m_tileWidth = 0;  // of the current grid
+    quint16 m_tileHeight = 0;
+    quint16 m_columns = 0;
+    quint16 m_rows = 0;
+    quint32 m_nextDelay = kFirstNextDelayMs;
+    quint32 m_unchangedInterval = kUnchangedIntervalMs;
+    quint32 m_byteRate = kByteRate;
+    quint32 m_tick = kTickMs;
+    quint32 m_bytesPerTick = 0;
+    quint16 m_resendCursor = 0;
+    quint32 m_idleSince = 0;
+    QVector<ShareBlock> m_blocks;
+    std::vector<quint16> m_pending;
+    QImage m_lastImage;
+    QByteArray m_screenInfo; // description block of m_lastImage
+    std::unique_ptr<CommandScreenShare> m_transport;
+    QSize m_appGrabMinSize;
+    CaptureTarget m_target;
+    quint8 m_shareFlag = 0;
+    std::unique_ptr<ScreenShareSource> m_source;
+    bool m_reencodeLogged = false;
+    bool m_growthLogged = false;
+};
