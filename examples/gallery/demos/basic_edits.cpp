@@ -1,6 +1,7 @@
 #include "GalleryRegistry.h"
 
 #include "basic/KivBaseLineEdit.h"
+#include "basic/KivBaseTextEdit.h"
 #include "basic/KivPlainTextEdit.h"
 #include "basic/KivPlainTextLabel.h"
 #include "basic/PopEditWidget.h"
@@ -43,4 +44,10 @@ KIV_GALLERY_DEMO("basic", "PopEditWidget", [](QWidget *stage) -> QWidget * {
     pop->setFixedSize(320, 160);
     pop->setReadOnly(false);
     return pop;
+});
+
+KIV_GALLERY_DEMO("basic", "KivBaseTextEdit", [](QWidget *stage) -> QWidget * {
+    auto *edit = new KivBaseTextEdit(QStringLiteral("Right-click for copy, paste, cut and delete."), stage);
+    edit->setFixedSize(300, 90);
+    return edit;
 });

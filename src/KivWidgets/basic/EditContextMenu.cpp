@@ -2,8 +2,12 @@
 
 #include "TrId.h"
 
+#include <KivMenuEx.h>
+
 #include <QAction>
 #include <QMenu>
+#include <QPointer>
+#include <QTimer>
 
 namespace EditContextMenu {
 
@@ -69,6 +73,34 @@ QList<QAction *> reduce(QMenu *menu, Kind (*kindOf)(const QAction *))
         }
     }
     return kept;
+}
+
+void execReduced(QWidget *edit, QMenu *standard, const QPoint &globalPos, QTimer *menuTimer, bool *openFlag)
+{
+    if (!standard)
+        return;
+    const QList<QAction *> kept = reduce(standard, kindByText);
+    if (kept.isEmpty()) {
+        delete standard;
+        return;
+    }
+    if (menuTimer)
+        menuTimer->start();
+    QPointer<QWidget> editAlive(edit);
+    QPointer<QMenu> standardAlive(standard);
+    QPointer<KivMenuEx> menu = new KivMenuEx(false, edit);
+    menu->addActions(kept);
+    if (openFlag)
+        *openFlag = true;
+    menu->exec(globalPos, nullptr);
+    // Both menus are the edit's children: if it went while the menu ran, so did they.
+    if (!editAlive)
+        return;
+    if (openFlag)
+        *openFlag = false;
+    // Deleted here, or every right-click would leave two menus behind.
+    delete menu.data();
+    delete standardAlive.data();
 }
 
 } // namespace EditContextMenu

@@ -4,6 +4,10 @@
 
 #include <QList>
 
+class QPoint;
+class QTimer;
+class QWidget;
+
 class QAction;
 class QMenu;
 
@@ -22,5 +26,12 @@ KIVWIDGETS_AUTOTEST_EXPORT Kind kindByObjectName(const QAction *action);
 // Removes from menu every action that is of no kind or disabled, retitles the
 // rest with their text ids and returns them in the menu's order.
 KIVWIDGETS_AUTOTEST_EXPORT QList<QAction *> reduce(QMenu *menu, Kind (*kindOf)(const QAction *));
+
+// Reduces standard (Qt's menu for edit) by text and shows what is left as a
+// KivMenuEx at globalPos; nothing is shown when nothing is left. Both menus
+// are deleted once it has closed. The timer is started and the flag is set
+// while the menu runs, when given.
+void execReduced(
+    QWidget *edit, QMenu *standard, const QPoint &globalPos, QTimer *menuTimer = nullptr, bool *openFlag = nullptr);
 
 } // namespace EditContextMenu

@@ -1,5 +1,10 @@
 #include "KivBaseLineEdit.h"
 
+#include "EditContextMenu_p.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -52,4 +57,10 @@ void KivBaseLineEdit::paintEvent(QPaintEvent *event)
     const int x = width() - fm.horizontalAdvance(m_rightText);
     const int y = (height() + fm.height()) / 2 - 4;
     painter.drawText(x, y, m_rightText);
+}
+
+void KivBaseLineEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    EditContextMenu::execReduced(
+        this, createStandardContextMenu(), mapToGlobal(event->pos()), m_menuTimer, &m_menuOpen);
 }

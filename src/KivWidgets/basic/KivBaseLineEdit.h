@@ -26,6 +26,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void initTimer();
 
     QTimer *m_menuTimer = nullptr;
