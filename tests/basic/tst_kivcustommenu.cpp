@@ -343,16 +343,18 @@ void TestKivCustomMenu::deleteRowRedOnlyWhileEnabled()
     const QList<QRect> rows = rowRects(&menu);
 
     QImage image = menu.grab().toImage();
-    QVERIFY(MenuTest::countPixels(image, rows.at(0), MenuTest::isReddish) > 0);
+    // Fully covered glyph pixels carry the pen colour itself.
+    const auto red = [](const QColor &c) { return c == QColor(QStringLiteral("#F04438")); };
+    QVERIFY(MenuTest::countPixels(image, rows.at(0), red) > 0);
     QCOMPARE(MenuTest::countPixels(image, rows.at(1), MenuTest::isReddish), 0);
+    QVERIFY(
+        MenuTest::countPixels(image, rows.at(1), [](const QColor &c) { return c == QColor(0x1A, 0x1A, 0x1A); }) > 0);
 
     remove->setEnabled(false);
     other->setEnabled(false);
     image = menu.grab().toImage();
     QCOMPARE(MenuTest::countPixels(image, rows.at(0), MenuTest::isReddish), 0);
-    const auto grey = [](const QColor &c) {
-        return c.red() == c.green() && c.green() == c.blue() && c.red() < 0xF0 && c.red() >= 0xB2;
-    };
+    const auto grey = [](const QColor &c) { return c == QColor(QStringLiteral("#B2B2B2")); };
     QVERIFY(MenuTest::countPixels(image, rows.at(0), grey) > 0);
     QVERIFY(MenuTest::countPixels(image, rows.at(1), grey) > 0);
 }

@@ -70,6 +70,9 @@ bool CustomMenuPositionToolButton::mouseEventHandler(QMouseEvent *event)
             m_customPopup->move(mapToGlobal(QPoint(0, 0)) + QPoint(m_offsetX, m_offsetY + height()));
         }
     }
+    // After a show the menu's own Show has already set the flag, so this leaves
+    // it clear; a press on the open menu normally reaches Qt's pop-up handling,
+    // which closes the menu (and the widget with it) before the button sees it.
     m_shown = !m_shown;
     return true;
 }
