@@ -27,6 +27,7 @@ struct MenuSeen {
     bool shown = false;
     bool dark = true;
     QWidget *parent = nullptr;
+    QPoint pos;
     QStringList entries;
 };
 
@@ -50,6 +51,7 @@ MenuSeen rightClick(QWidget *target, const std::function<void(KivMenuEx *)> &ste
             seen.shown = true;
             seen.dark = menu->isDark();
             seen.parent = menu->parentWidget();
+            seen.pos = menu->pos();
             seen.entries = textsOf(menu->actions());
             step(menu);
         },
@@ -131,6 +133,7 @@ void TestKivBaseEdits::lineEditMenuKeepsStandardOrder()
     QVERIFY(seen.shown);
     QVERIFY(!seen.dark);
     QCOMPARE(seen.parent, &edit);
+    QCOMPARE(seen.pos, edit.mapToGlobal(QPoint(5, 5)));
     // Qt titles cut "Cu&t": the ampersand splits the word, so it is not kept.
     QCOMPARE(seen.entries, (QStringList { "Copy (A)", "Paste (A)", "ID_Delete" }));
 }

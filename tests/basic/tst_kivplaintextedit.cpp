@@ -278,6 +278,8 @@ void TestKivPlainTextEdit::contextMenuEntryActsAndMenusAreDeleted()
             QVERIFY(holder);
             shown = holder->findChild<KivCustomMenu *>();
             QVERIFY(shown);
+            // The frame's margin is taken off, so the menu's own corner is at the click.
+            QCOMPARE(shown->mapToGlobal(QPoint(0, 0)), edit.viewport()->mapToGlobal(QPoint(10, 10)));
             shown->grab();
             const auto rows = shown->getMenuItemUIInfo();
             const auto copy = std::find_if(
