@@ -5,12 +5,26 @@
 #include <QColor>
 #include <QImage>
 #include <QMouseEvent>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
 
 namespace MenuTest {
+
+// A blue square inset two pixels in its 16 x 16 box.
+inline const QString kIconSvg = QStringLiteral(":/basic_menus/icon.svg");
+
+// Records the triggered(bool) calls that reach its slot.
+class Receiver : public QObject
+{
+    Q_OBJECT
+public:
+    QList<bool> calls;
+public slots:
+    void onTriggered(bool checked) { calls.append(checked); }
+};
 
 // Runs step once a menu's local loop is running, then runExec (which blocks
 // in that loop). A watchdog closes any pop-up left open so a failing step

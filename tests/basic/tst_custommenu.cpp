@@ -12,15 +12,8 @@ Q_DECLARE_METATYPE(QMargins)
 
 namespace {
 
-const QString kSvg = QStringLiteral(":/basic_menus/icon.svg");
-
-class Receiver : public QObject {
-    Q_OBJECT
-public:
-    QList<bool> calls;
-public slots:
-    void onTriggered(bool checked) { calls.append(checked); }
-};
+using MenuTest::Receiver;
+const QString kSvg = MenuTest::kIconSvg;
 
 QRect row(int index, int width)
 {
@@ -41,7 +34,8 @@ int firstInkColumn(const QImage &image, const QRect &area)
 
 } // namespace
 
-class TestCustomMenu : public QObject {
+class TestCustomMenu : public QObject
+{
     Q_OBJECT
 
 private slots:

@@ -12,7 +12,8 @@
 
 namespace {
 
-class ArrowButton : public CustomMenuPositionToolButton {
+class ArrowButton : public CustomMenuPositionToolButton
+{
 public:
     using CustomMenuPositionToolButton::CustomMenuPositionToolButton;
     QRect arrowRect()
@@ -25,7 +26,8 @@ public:
 
 } // namespace
 
-class TestCustomMenuPositionToolButton : public QObject {
+class TestCustomMenuPositionToolButton : public QObject
+{
     Q_OBJECT
 
 private slots:

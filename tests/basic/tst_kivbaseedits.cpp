@@ -16,7 +16,8 @@
 
 namespace {
 
-class LineEdit : public KivBaseLineEdit {
+class LineEdit : public KivBaseLineEdit
+{
 public:
     using KivBaseLineEdit::KivBaseLineEdit;
     bool menuOpen() const { return m_menuOpen; }
@@ -71,7 +72,8 @@ void closeMenu(KivMenuEx *menu)
 
 } // namespace
 
-class TestKivBaseEdits : public QObject {
+class TestKivBaseEdits : public QObject
+{
     Q_OBJECT
 
 private slots:

@@ -16,15 +16,8 @@
 
 namespace {
 
-const QString kSvg = QStringLiteral(":/basic_menus/icon.svg");
-
-class Receiver : public QObject {
-    Q_OBJECT
-public:
-    QList<bool> calls;
-public slots:
-    void onTriggered(bool checked) { calls.append(checked); }
-};
+using MenuTest::Receiver;
+const QString kSvg = MenuTest::kIconSvg;
 
 // Rows of the menu in its own coordinates, from the geometry report of a paint.
 QList<QRect> rowRects(KivCustomMenu *menu)
@@ -52,7 +45,8 @@ void flushDeletes()
 
 } // namespace
 
-class TestKivCustomMenu : public QObject {
+class TestKivCustomMenu : public QObject
+{
     Q_OBJECT
 
 private slots:

@@ -20,7 +20,8 @@
 
 namespace {
 
-class KeyRecorder : public QWidget {
+class KeyRecorder : public QWidget
+{
 public:
     QList<int> keys;
 
@@ -66,7 +67,8 @@ QStringList contextMenuEntries(QTextEdit *edit)
 
 } // namespace
 
-class TestKivPlainTextEdit : public QObject {
+class TestKivPlainTextEdit : public QObject
+{
     Q_OBJECT
 
 private slots:

@@ -25,7 +25,8 @@ bool blueAt(const QImage &image, int x)
 
 } // namespace
 
-class TestSearchLineEdit : public QObject {
+class TestSearchLineEdit : public QObject
+{
     Q_OBJECT
 
 private slots:

@@ -10,7 +10,8 @@ class QMenu;
 // A split tool button whose arrow opens, besides its menu, a widget of the
 // caller's choice below the button; that widget goes when the menu is
 // triggered or hides.
-class KIVWIDGETS_EXPORT CustomMenuPositionToolButton : public QToolButton {
+class KIVWIDGETS_EXPORT CustomMenuPositionToolButton : public QToolButton
+{
     Q_OBJECT
 
 public:

@@ -10,7 +10,8 @@ class QTimer;
 // The base of the library's line edits: a right-click menu cut down to copy,
 // paste, cut and delete, an optional grey text at the right end, and a
 // clicked signal on every left press.
-class KIVWIDGETS_EXPORT KivBaseLineEdit : public QLineEdit {
+class KIVWIDGETS_EXPORT KivBaseLineEdit : public QLineEdit
+{
     Q_OBJECT
 
 public:

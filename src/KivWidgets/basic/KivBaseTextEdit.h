@@ -5,7 +5,8 @@
 #include <QTextEdit>
 
 // A QTextEdit whose right-click menu is cut down to copy, paste, cut and delete.
-class KIVWIDGETS_EXPORT KivBaseTextEdit : public QTextEdit {
+class KIVWIDGETS_EXPORT KivBaseTextEdit : public QTextEdit
+{
     Q_OBJECT
 
 public:

@@ -25,7 +25,8 @@ class Session;
 // A menu serves one exec(): when it closes, the menu deletes itself together
 // with the frame exec() put it in. Allocate it with new and without a parent,
 // and do not own it after exec() (hold it in a QPointer if you must look).
-class KIVWIDGETS_EXPORT KivCustomMenu : public QWidget {
+class KIVWIDGETS_EXPORT KivCustomMenu : public QWidget
+{
     Q_OBJECT
 
 public:

@@ -7,7 +7,8 @@
 // A plain-text edit with an optional maximum length, an optional refusal of
 // line breaks and a copy, paste, cut and delete menu of its own. The
 // read-only form shows its vertical scroll bar only while the pointer is over it.
-class KIVWIDGETS_EXPORT KivPlainTextEdit : public QTextEdit {
+class KIVWIDGETS_EXPORT KivPlainTextEdit : public QTextEdit
+{
     Q_OBJECT
 
 public:

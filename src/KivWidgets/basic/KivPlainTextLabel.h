@@ -6,7 +6,8 @@
 
 // A frameless, disabled QTextEdit used as a label for plain text; it fixes
 // its own height to the height of its text.
-class KIVWIDGETS_EXPORT KivPlainTextLabel : public QTextEdit {
+class KIVWIDGETS_EXPORT KivPlainTextLabel : public QTextEdit
+{
     Q_OBJECT
 
 public:

@@ -37,7 +37,8 @@ void initMenuWidget(QWidget *menu, int pixelSize);
 void setHover(QAction *action, bool hover);
 bool isHovered(const QAction *action);
 
-class Session {
+class Session
+{
 public:
     explicit Session(QWidget *menu);
     ~Session();

@@ -9,7 +9,8 @@ class KivPlainTextEdit;
 class QStackedWidget;
 
 // A small white panel that edits a text, with an OK button below it.
-class KIVWIDGETS_EXPORT PopEditWidget : public QWidget {
+class KIVWIDGETS_EXPORT PopEditWidget : public QWidget
+{
     Q_OBJECT
 
 public:

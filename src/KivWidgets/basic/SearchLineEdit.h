@@ -10,7 +10,8 @@ class QToolButton;
 
 // A search box: a search icon painted at the left, a clear button at the
 // right while it holds text, and signals for focus changes and clearing.
-class KIVWIDGETS_EXPORT SearchLineEdit : public KivBaseLineEdit {
+class KIVWIDGETS_EXPORT SearchLineEdit : public KivBaseLineEdit
+{
     Q_OBJECT
 
 public:
