@@ -60,6 +60,7 @@ private slots:
     void escapeOrOutsideClickCloses();
     void removingLastActionClosesMenu();
     void deletedActionDropsItsRow();
+    void deletingOpenMenuEndsExec();
     void ownedActionsHandedInSurviveMenuDeletion();
     void deleteRowRedOnlyWhileEnabled();
     void hoverFillsEnabledRowOnly();
@@ -318,6 +319,28 @@ void TestKivCustomMenu::deletedActionDropsItsRow()
     action.reset();
     QVERIFY(menu.isEmpty());
     QCOMPARE(menu.sizeHint().height(), 8);
+}
+
+void TestKivCustomMenu::deletingOpenMenuEndsExec()
+{
+    auto *menu = usersMenu();
+    menu->addAction(QStringLiteral("Copy"));
+    QPointer<QWidget> holder;
+    bool exitedLoop = false;
+    MenuTest::duringExec(
+        [&] {
+            holder = QApplication::activePopupWidget();
+            delete menu;
+        },
+        [&] {
+            menu->exec(QPoint(40, 40));
+            exitedLoop = true;
+        });
+    QVERIFY(exitedLoop);
+    QVERIFY(holder);
+    QVERIFY(!holder->isVisible());
+    flushDeletes();
+    QVERIFY(!holder);
 }
 
 void TestKivCustomMenu::ownedActionsHandedInSurviveMenuDeletion()

@@ -102,19 +102,20 @@ QWidget *Session::wrap(QWidget *holderParent, const HolderLook &look)
 void Session::run(const QPoint &pos)
 {
     m_exec = true;
-    QPointer<QWidget> guard(m_menu);
+    QPointer<QWidget> menuAlive(m_menu);
+    // Kept apart from the session, which goes if the menu is deleted while open.
+    const QPointer<QWidget> holder = m_holder;
     QEventLoop loop;
     m_loop = &loop;
-    m_holder->move(pos);
-    m_holder->show();
+    holder->move(pos);
+    holder->show();
     loop.exec();
-    if (!guard)
-        return;
-    m_loop = nullptr;
-    // Also when the loop ended without release (the application quit).
-    if (m_holder) {
-        m_holder->hide();
-        m_holder->deleteLater();
+    if (menuAlive)
+        m_loop = nullptr;
+    // Also when the loop ended without release (the menu deleted, the application quitting).
+    if (holder) {
+        holder->hide();
+        holder->deleteLater();
     }
 }
 
