@@ -83,6 +83,7 @@ private slots:
     void lineEditMenuStateWhileOpen();
     void chosenEntryActsAndMenusAreDeleted();
     void noMenuWhenNothingSurvives();
+    void editDeletedWhileMenuOpen();
     void textEditMenu();
 };
 
@@ -183,6 +184,16 @@ void TestKivBaseEdits::noMenuWhenNothingSurvives()
     QVERIFY(!seen.shown);
     QVERIFY(!edit.menuOpen());
     QVERIFY(edit.findChildren<QMenu *>().isEmpty());
+}
+
+void TestKivBaseEdits::editDeletedWhileMenuOpen()
+{
+    QPointer<LineEdit> edit = new LineEdit(QStringLiteral("hello"));
+    edit->selectAll();
+    const MenuSeen seen = rightClick(edit, [&](KivMenuEx *) { delete edit.data(); });
+    QVERIFY(seen.shown);
+    QVERIFY(!edit);
+    QVERIFY(QApplication::activePopupWidget() == nullptr);
 }
 
 void TestKivBaseEdits::textEditMenu()
