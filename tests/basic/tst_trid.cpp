@@ -4,8 +4,7 @@
 #include <QTranslator>
 #include <QtTest>
 
-class TestTrId : public QObject
-{
+class TestTrId : public QObject {
     Q_OBJECT
 
 private slots:
