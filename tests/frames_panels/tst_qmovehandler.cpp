@@ -255,6 +255,25 @@ private slots:
         QCOMPARE(scene.panel->pos(), QPoint(115, 125));
     }
 
+    void testSystemMoveRefusedByPlatformMovesByHand()
+    {
+        // The offscreen platform has no system move of its own.
+        QWidget window;
+        window.setGeometry(100, 100, 200, 100);
+        auto *handle = new QWidget(&window);
+        handle->setGeometry(0, 0, 200, 30);
+        QMoveHandler mover(&window, handle, true);
+        window.show();
+        QVERIFY(window.windowHandle());
+
+        const QPoint before = window.pos();
+        const QPoint start = handle->mapToGlobal(QPoint(20, 10));
+        press(handle, start);
+        moveTo(handle, start + QPoint(30, 40));
+        QCOMPARE(window.pos(), before + QPoint(30, 40));
+        QVERIFY(mover.isMoving());
+    }
+
     void testReservedAreaFreezesThenCatchesUp()
     {
         MoveScreenSource::setCurrent(std::make_shared<TwoScreens>());

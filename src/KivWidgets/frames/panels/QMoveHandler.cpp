@@ -208,6 +208,7 @@ bool QMoveHandler::eventFilter(QObject *watched, QEvent *event)
         if (mouse->button() == Qt::LeftButton) {
             m_moving = false;
             m_pressed = false;
+            m_platformMoves = false;
             m_widget->update();
         }
         break;
@@ -223,9 +224,11 @@ void QMoveHandler::onLeftPress(QWidget *handle, const QPoint &localPos, const QP
         return;
     m_lastPos = globalPos;
     m_pressed = true;
+    m_platformMoves = false;
+    // Where the window system cannot move the window, it is moved by hand.
     if (m_widget->isWindow() && m_systemMove) {
         if (QWindow *window = m_widget->window()->windowHandle())
-            window->startSystemMove();
+            m_platformMoves = window->startSystemMove();
     }
 }
 
@@ -240,8 +243,7 @@ bool QMoveHandler::isOnFilterWidget(const QPoint &globalPos) const
 
 void QMoveHandler::onMove(const QPoint &globalPos)
 {
-    // The platform moves the window itself.
-    if (m_widget->isWindow() && m_systemMove)
+    if (m_platformMoves)
         return;
     m_moving = true;
     if (m_moveScope.isValid())

@@ -53,4 +53,6 @@ private:
     bool m_checkLayout = false;
     bool m_systemMove = false;
     bool m_moving = false;
+    // The window system took this drag over (system move of a window).
+    bool m_platformMoves = false;
 };
