@@ -15,7 +15,7 @@ namespace {
 using Dialog = KivCustomNormalDialog;
 
 // A dialog as a host shows it: title, a view below, a fixed size, shown
-// without blocking. The close button only reports, so the gallery keeps it.
+// without blocking.
 Dialog *dialogDemo(Dialog *dialog, const QString &title)
 {
     dialog->setTitleText(title);
@@ -25,7 +25,6 @@ Dialog *dialogDemo(Dialog *dialog, const QString &title)
     view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     view->setStyleSheet(QStringLiteral("color:#4E5969;font-size:14px;background:#F7F8FA;margin:16px;"));
     dialog->setCenterWidget(view);
-    dialog->setSendCloseStatus(true);
     dialog->setCurrentFixSize(420, 260);
     return dialog;
 }
