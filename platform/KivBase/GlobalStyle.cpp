@@ -172,7 +172,12 @@ void GlobalStyle::applyCurrentFontSize(QWidget *widget, int pixelSize, QFont::We
                                  .arg(QLatin1String(kFontProperty))
                                  .arg(pixelSize)
                                  .arg(int(weight) * 8);
-        widget->setStyleSheet(sheetWithoutFontRule(widget->styleSheet()) + kFontRuleMarker + rule);
+        QString own = sheetWithoutFontRule(widget->styleSheet());
+        // A bare list of declarations is read by Qt as "* { ... }"; say so
+        // explicitly, or the appended rule would make the sheet unparsable.
+        if (!own.trimmed().isEmpty() && !own.contains(QLatin1Char('{')))
+            own = QStringLiteral("* {") + own + QStringLiteral("}");
+        widget->setStyleSheet(own + kFontRuleMarker + rule);
         widget->ensurePolished();
     }
 }

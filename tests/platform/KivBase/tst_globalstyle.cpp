@@ -26,6 +26,7 @@ private slots:
     void applyCurrentFontSizeTakesEffectAtOnce_data();
     void applyCurrentFontSizeTakesEffectAtOnce();
     void fontSizeSurvivesStyledRepolish();
+    void fontSizeOnBareDeclarationSheetKeepsSheetValid();
     void applyWidgetPainterPaintsStyledBackground();
     void textColorFollowsLook();
     void toStringKeepsAlpha_data();
@@ -153,6 +154,21 @@ void TestGlobalStyle::fontSizeSurvivesStyledRepolish()
     QVERIFY(style->applyCurrentStyle(label, QStringLiteral("QLabel_TembrixTitle5"), false));
     QCOMPARE(label->font().pixelSize(), 22);
     QVERIFY(label->styleSheet().startsWith(style->styleSheet(QStringLiteral("QLabel_TembrixTitle5"))));
+}
+
+void TestGlobalStyle::fontSizeOnBareDeclarationSheetKeepsSheetValid()
+{
+    MessageCapture capture;
+    QWidget parent;
+    auto *label = new QLabel(QStringLiteral("Text"), &parent);
+    label->setStyleSheet(QStringLiteral("color: #ff0000;"));
+    GlobalStyle::getInstance()->applyCurrentFontSize(label, 19, QFont::Normal);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QCOMPARE(label->font().pixelSize(), 19);
+    // The declarations still apply to the label itself.
+    QCOMPARE(label->palette().color(QPalette::WindowText).rgb(), QColor(Qt::red).rgb());
+    KIV_VERIFY_NO_PROBLEMS(capture);
 }
 
 void TestGlobalStyle::applyWidgetPainterPaintsStyledBackground()
