@@ -1,0 +1,32 @@
+#include "EmojiTextObject.h"
+#include "ChatTextEdit.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+
+EmojiTextObject::EmojiTextObject() = default;
+
+EmojiTextObject::~EmojiTextObject() = default;
+
+QSizeF EmojiTextObject::intrinsicSize(QTextDocument *, int, const QTextFormat &format)
+{
+    return QSizeF(format.property(ChatTextEdit::EmojiSizeProperty).toSize());
+}
+
+void EmojiTextObject::drawObject(QPainter *painter, const QRectF &rect, QTextDocument *, int, const QTextFormat &format)
+{
+    const QString path = format.stringProperty(ChatTextEdit::EmojiPathProperty);
+    const QRectF target = rect.adjusted(1, 1, -1, -1);
+    if (QGuiApplication::testAttribute(Qt::AA_EnableHighDpiScaling)) {
+        QSvgRenderer renderer(path);
+        renderer.render(painter, target);
+        return;
+    }
+    const QPixmap source(path);
+    if (source.isNull())
+        return;
+    const QPixmap pixmap = source.scaled(target.size().toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    painter->drawPixmap(target, pixmap, QRectF(pixmap.rect()));
+}
