@@ -123,7 +123,8 @@ private slots:
     void failedCopyIsLogged();
     void fileCardIsDrawnAndSaved();
     void sameFileOnlyOnceInFirstParagraph();
-    void cardThatCannotBeSavedIsNotInserted();
+    void nothingIsInsertedWithoutTemporaryFolder();
+    void removedTemporaryFolderIsMadeAgain();
     void temporaryFolderIsPrivateAndGoesWithEditor();
     void emojiObject();
     void emojiIsPainted();
@@ -552,7 +553,33 @@ void TestChatTextEdit::sameFileOnlyOnceInFirstParagraph()
     QCOMPARE(countObjects(m_edit->document()), 2);
 }
 
-void TestChatTextEdit::cardThatCannotBeSavedIsNotInserted()
+void TestChatTextEdit::nothingIsInsertedWithoutTemporaryFolder()
+{
+    const QString file = makeFile(QStringLiteral("card.bin"), 9);
+    const QString picture = makePicture(QStringLiteral("p.png"));
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", "/proc");
+    MessageCapture capture;
+    const bool cardInserted = m_edit->insertFile(QUrl::fromLocalFile(file));
+    const bool pictureInserted = m_edit->insertImage(QUrl::fromLocalFile(picture));
+    QPixmap pixmap(3, 3);
+    pixmap.fill(Qt::red);
+    const bool pixmapInserted = m_edit->insertImage(pixmap);
+    qputenv("TMPDIR", tmp);
+
+    QVERIFY(!cardInserted);
+    QVERIFY(!pictureInserted);
+    QVERIFY(!pixmapInserted);
+    QCOMPARE(countObjects(m_edit->document()), 0);
+    QVERIFY(capture.containsPart(QtWarningMsg, QStringLiteral("cannot create temporary folder:")));
+    QVERIFY(capture.contains(QtWarningMsg, QStringLiteral("generate tmp file failed, new url: ")));
+    QVERIFY(m_boxes.isEmpty());
+
+    // Once the temporary folder can be made again, so can cards.
+    QVERIFY(m_edit->insertFile(QUrl::fromLocalFile(file)));
+}
+
+void TestChatTextEdit::removedTemporaryFolderIsMadeAgain()
 {
     QVERIFY(m_edit->insertFile(QUrl::fromLocalFile(makeFile(QStringLiteral("first.bin"), 9))));
     const QString folder
@@ -560,10 +587,10 @@ void TestChatTextEdit::cardThatCannotBeSavedIsNotInserted()
               .absolutePath();
     QVERIFY(QDir(folder).removeRecursively());
 
-    MessageCapture capture;
-    QVERIFY(!m_edit->insertFile(QUrl::fromLocalFile(makeFile(QStringLiteral("second.bin"), 9))));
-    QCOMPARE(countObjects(m_edit->document()), 1);
-    QVERIFY(capture.containsPart(QtWarningMsg, QStringLiteral("generate tmp file failed, new url: file://") + folder));
+    QVERIFY(m_edit->insertFile(QUrl::fromLocalFile(makeFile(QStringLiteral("second.bin"), 9))));
+    const QFileInfo card(QUrl(objectFormats(m_edit->document()).value(1).toImageFormat().name()).toLocalFile());
+    QVERIFY(card.exists());
+    QVERIFY(card.absolutePath() != folder);
 }
 
 void TestChatTextEdit::temporaryFolderIsPrivateAndGoesWithEditor()

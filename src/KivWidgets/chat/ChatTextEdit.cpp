@@ -45,10 +45,12 @@ QTextImageFormat imageObjectFormat(ChatTextEdit::ObjectKind kind)
     return format;
 }
 
-// The format text typed after an object gets: the surrounding text's, without
-// the object's own data.
+// The format text typed after an object gets: that of the character before,
+// without the data when that character is an object itself.
 QTextCharFormat textFormatAfterObject(QTextCharFormat format)
 {
+    if (!format.hasProperty(ChatTextEdit::KindProperty) && format.objectType() == QTextFormat::NoObject)
+        return format;
     const QMap<int, QVariant> properties = format.properties();
     for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
         if (it.key() >= QTextFormat::UserProperty)
@@ -121,13 +123,16 @@ void ChatTextEdit::setupSvgTextObject(QTextDocument *doc)
 
 QString ChatTextEdit::temporaryFolder()
 {
-    if (!m_tempDir) {
+    // Made again when it could not be made before or has been removed since.
+    if (!m_tempDir || !m_tempDir->isValid() || !QFileInfo(m_tempDir->path()).isDir()) {
         // Owner-only and unpredictable, unlike names straight in the shared folder.
         m_tempDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/KivChat-XXXXXX"));
-        if (!m_tempDir->isValid())
+        if (!m_tempDir->isValid()) {
             qWarning().noquote() << "cannot create temporary folder:" << m_tempDir->errorString();
+            return QString();
+        }
     }
-    return m_tempDir->isValid() ? m_tempDir->path() : QString();
+    return m_tempDir->path();
 }
 
 QString ChatTextEdit::pictureCopyName(const QString &suffix)

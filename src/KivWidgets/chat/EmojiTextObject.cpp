@@ -1,6 +1,7 @@
 #include "EmojiTextObject.h"
 #include "ChatTextEdit.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
@@ -19,6 +20,9 @@ void EmojiTextObject::drawObject(QPainter *painter, const QRectF &rect, QTextDoc
 {
     const QString path = format.stringProperty(ChatTextEdit::EmojiPathProperty);
     const QRectF target = rect.adjusted(1, 1, -1, -1);
+    // An emoji the host does not ship paints nothing, without a warning on every paint.
+    if (!QFileInfo::exists(path))
+        return;
     if (QGuiApplication::testAttribute(Qt::AA_EnableHighDpiScaling)) {
         QSvgRenderer renderer(path);
         renderer.render(painter, target);

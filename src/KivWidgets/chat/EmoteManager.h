@@ -15,7 +15,8 @@
 // catalogue. Lookups may come from any thread once the instance exists.
 class KIVWIDGETS_EXPORT EmoteManager : public QObject {
 public:
-    enum EmojiSize { EmojiLarge = 0, EmojiMedium = 1, EmojiSmall = 2 };
+    // Any int is a valid value; those outside the three give the large size.
+    enum EmojiSize : int { EmojiLarge = 0, EmojiMedium = 1, EmojiSmall = 2 };
 
     static EmoteManager *instance();
     // Drops the catalogue; the next instance() reads it anew.
