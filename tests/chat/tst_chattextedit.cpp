@@ -117,6 +117,7 @@ private slots:
     void pictureByContent();
     void gifBecomesFileCard();
     void pictureIsCopiedAndScaled();
+    void undecodablePictureGoesInWithoutSize();
     void pixmapIsSavedAndInserted();
     void cloudPicturesCarryIds();
     void cloudPicturesStopAtFirstRefusal();
@@ -445,6 +446,22 @@ void TestChatTextEdit::pictureIsCopiedAndScaled()
     QCOMPARE(registered.size(), QSize(26, 53));
     QCOMPARE(registered.pixelColor(10, 10), QColor(Qt::red));
     QVERIFY(m_edit->hasFocus() || !m_edit->isVisible());
+}
+
+void TestChatTextEdit::undecodablePictureGoesInWithoutSize()
+{
+    // A PNG signature with nothing after it: an image by content that no reader decodes.
+    const QByteArray broken = pngBytes(QSize(2, 2)).left(16);
+    const QString source = makeFile(QStringLiteral("broken.png"), broken.size(), broken);
+    QVERIFY(ChatTextEdit::filterImage(source));
+    MessageCapture capture;
+    QVERIFY(m_edit->insertImage(QUrl::fromLocalFile(source)));
+    const QTextImageFormat format = objectFormats(m_edit->document()).value(0).toImageFormat();
+    QCOMPARE(format.property(ChatTextEdit::KindProperty).toInt(), int(ChatTextEdit::PictureObject));
+    QCOMPARE(QSizeF(format.width(), format.height()), QSizeF(0, 0));
+    QVERIFY(QFileInfo::exists(QUrl(format.name()).toLocalFile()));
+    ChatTextEdit::setupSvgTextObject(nullptr);
+    KIV_VERIFY_NO_PROBLEMS(capture);
 }
 
 void TestChatTextEdit::pixmapIsSavedAndInserted()

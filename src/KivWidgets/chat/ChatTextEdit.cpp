@@ -116,6 +116,8 @@ ChatTextEdit::~ChatTextEdit() = default;
 
 void ChatTextEdit::setupSvgTextObject(QTextDocument *doc)
 {
+    if (!doc)
+        return;
     auto *emoji = new EmojiTextObject;
     emoji->setParent(doc);
     doc->documentLayout()->registerHandler(kEmojiObjectType, emoji);
