@@ -1,0 +1,42 @@
+#include "ThemeMessageBox.h"
+
+namespace {
+
+KivMessageBox::Runner &installedRunner()
+{
+    static KivMessageBox::Runner runner;
+    return runner;
+}
+
+QString boxStyleSheet(int theme)
+{
+    const bool light = theme != 0;
+    const QString bg = light ? QStringLiteral("#FFFFFF") : QStringLiteral("#2B2B2B");
+    const QString fg = light ? QStringLiteral("#333333") : QStringLiteral("#E6E6E6");
+    return QStringLiteral("QMessageBox{background:%1;}"
+                          "QMessageBox QLabel{color:%2;font-size:14px;}"
+                          "QMessageBox QPushButton{background:#009265;color:#FFFFFF;border:none;border-radius:4px;"
+                          "min-width:72px;min-height:28px;}")
+        .arg(bg, fg);
+}
+
+} // namespace
+
+KivMessageBox::KivMessageBox(int theme, QMessageBox::Icon icon, const QString &title, const QString &text,
+    QMessageBox::StandardButtons buttons, QWidget *parent)
+    : QMessageBox(icon, title, text, buttons, parent), m_theme(theme)
+{
+    setStyleSheet(boxStyleSheet(theme));
+}
+
+void KivMessageBox::setRunner(Runner runner)
+{
+    installedRunner() = std::move(runner);
+}
+
+QMessageBox::StandardButton KivMessageBox::run(KivMessageBox &box)
+{
+    if (const Runner &runner = installedRunner())
+        return runner(box);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}

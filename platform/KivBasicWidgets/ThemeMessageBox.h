@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QMessageBox>
+
+#include <functional>
+
+// The client's message box in one of its two looks: theme 0 is the dark
+// classroom look, theme 1 the light one.
+class KivMessageBox : public QMessageBox {
+    Q_OBJECT
+public:
+    KivMessageBox(int theme, QMessageBox::Icon icon, const QString &title, const QString &text,
+        QMessageBox::StandardButtons buttons, QWidget *parent = nullptr);
+
+    int theme() const { return m_theme; }
+
+    // Runs a built box modally. While a runner is installed the box is handed
+    // to it instead and its answer is taken as the result, so that code
+    // showing boxes can be driven without a nested event loop.
+    using Runner = std::function<QMessageBox::StandardButton(KivMessageBox &box)>;
+    static void setRunner(Runner runner);
+    static QMessageBox::StandardButton run(KivMessageBox &box);
+
+private:
+    int m_theme;
+};
+
+template <int Theme> class ThemeMessageBox {
+public:
+    static QMessageBox::StandardButton information(QWidget *parent, const QString &title, const QString &text,
+        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
+    {
+        KivMessageBox box(Theme, QMessageBox::Information, title, text, buttons, parent);
+        box.setDefaultButton(defaultButton);
+        return KivMessageBox::run(box);
+    }
+
+private:
+    ThemeMessageBox() = delete;
+};
