@@ -32,6 +32,13 @@ constexpr int kButtonSpacing = 10;
 constexpr int kTipLineHeight = 20;
 constexpr int kDefaultTipUnit = 20;
 
+// A text without its placeholder (an id with no translation yet) still gets
+// the link, after it, instead of a warning from QString::arg.
+QString withLink(const QString &text, const QString &link)
+{
+    return text.contains(QLatin1String("%1")) ? text.arg(link) : text + QLatin1Char(' ') + link;
+}
+
 void repolish(QWidget *widget)
 {
     widget->style()->unpolish(widget);
@@ -118,7 +125,7 @@ void MsgBoxWithCheckBoxView::initStyle()
     m_checkBox->setText(trId("ID_CloseNoticeWidget_NoPrompt"));
     const QString link = QStringLiteral("<a href=\"#opendir\" style='color: #009265;'>%1</a>")
                              .arg(trId("ID_NONETITLE_LocalRecord_LocalRecordFile"));
-    setTipTxt(trId("ID_LocalRecord_HasXToUpload_PleaseContactAdminToUploadVideo").arg(link), kDefaultTipUnit);
+    setTipTxt(withLink(trId("ID_LocalRecord_HasXToUpload_PleaseContactAdminToUploadVideo"), link), kDefaultTipUnit);
     setButtonText(trId("ID_LocalRecord_ViewRecordClassReplay"), false);
     setButtonText(trId("ID_Ok_d"), true);
     m_checkBoxRoot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
