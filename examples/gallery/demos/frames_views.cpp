@@ -1,8 +1,10 @@
 #include "GalleryRegistry.h"
 
+#include "frames/viewframework/Service/ServiceModelBase.h"
 #include "frames/viewframework/View/MsgBoxWithCheckBoxOrTextTipView.h"
 #include "frames/viewframework/View/MsgBoxWithCheckBoxView.h"
 #include "frames/viewframework/View/TipUpgradeWithButtonsView.h"
+#include "frames/viewframework/ViewModel/ViewServiceModelBase.h"
 
 namespace {
 
@@ -52,4 +54,23 @@ KIV_GALLERY_DEMO("frames", "TipUpgradeWithButtonsView", [](QWidget *stage) -> QW
     view->setButtonText(QStringLiteral("Upgrade now"), true);
     view->setButtonText(QStringLiteral("Maybe later"), false);
     return view;
+});
+
+// The main road: a view and its service shown through a view model in a
+// dialog frame, which appears once the view's style sheet is in.
+KIV_GALLERY_DEMO("frames", "ViewServiceModelBase dialog", [](QWidget *stage) -> QWidget * {
+    auto *view = new MsgBoxWithCheckBoxView;
+    view->setTipTxt(QStringLiteral("2 recordings of this class are still on this computer. Open "
+                                   "<a href=\"#opendir\" style='color: #009265;'>the record folder</a>?"),
+        20);
+    view->setCheckBoxTipText(QStringLiteral("Don't ask again"));
+    view->setButtonText(QStringLiteral("Later"), true);
+    view->setButtonText(QStringLiteral("Open"), false);
+    auto *service = new ServiceModelBase;
+    auto *viewModel = new ViewServiceModelBase(view, service);
+    service->setCustomedNormalDialogSize(QSize(MsgBoxWithCheckBoxView::kDefaultWidth, 230));
+    QWidget *dialog = viewModel->showInNormalDialogAsync(false, stage, QStringLiteral("Local recordings"));
+    service->setParent(dialog);
+    viewModel->setParent(dialog);
+    return dialog;
 });
