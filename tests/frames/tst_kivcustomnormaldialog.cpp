@@ -102,6 +102,8 @@ private slots:
     void testGoBackAndTitleButtons();
     void testTitleWidgetAndSpacing();
     void testSizes();
+    void testTitleBarKeepsItsHeight_data();
+    void testTitleBarKeepsItsHeight();
 };
 
 void TestKivCustomNormalDialog::testFirstConstructorIgnoresBar()
@@ -583,6 +585,35 @@ void TestKivCustomNormalDialog::testSizes()
     Dialog resizable(true, Dialog::TitleType3);
     resizable.setCurrentMinSize(200, 150);
     QCOMPARE(resizable.minimumSize(), QSize(200, 150));
+}
+
+void TestKivCustomNormalDialog::testTitleBarKeepsItsHeight_data()
+{
+    QTest::addColumn<Dialog::Type>("type");
+    for (Dialog::Type type : kBuiltInTypes) {
+        if (type != Dialog::TitleType4)
+            QTest::addRow("type %d", int(type)) << type;
+    }
+}
+
+// The view below the title takes the room when the dialog grows.
+void TestKivCustomNormalDialog::testTitleBarKeepsItsHeight()
+{
+    QFETCH(Dialog::Type, type);
+    Dialog dialog(true, type);
+    auto *centre = new QLabel(QStringLiteral("centre"));
+    centre->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    dialog.setCenterWidget(centre);
+    QWidget *title = closeButtonOf(dialog)->parentWidget();
+    while (title->parentWidget() != &dialog)
+        title = title->parentWidget();
+    dialog.resize(400, 300);
+    showAndWait(dialog);
+    const int height = title->height();
+    QCOMPARE(height, title->sizeHint().height());
+    dialog.resize(400, 700);
+    QTRY_COMPARE(centre->height() > 500, true);
+    QCOMPARE(title->height(), height);
 }
 
 QTEST_MAIN(TestKivCustomNormalDialog)

@@ -1,15 +1,5 @@
 #include "ICustomedTitleBar.h"
 
-namespace {
-
-// Values that fit a bit of the int mask; anything else is no element.
-bool fitsMask(int value)
-{
-    return value >= 0 && value < 31;
-}
-
-} // namespace
-
 ICustomedTitleBar::ICustomedTitleBar(QWidget *parent) : QWidget(parent)
 {
     // Lets the click signal cross threads and the element travel in a QVariant.
@@ -26,14 +16,12 @@ void ICustomedTitleBar::setVisibility(EnBtn btn, bool visible)
 int ICustomedTitleBar::useButtonsLabels(const std::vector<EnBtn> &btns)
 {
     int mask = 0;
-    for (const EnBtn btn : btns) {
-        if (fitsMask(btn))
-            mask |= 1 << btn;
-    }
+    for (const EnBtn btn : btns)
+        mask |= 1 << btn;
     return mask;
 }
 
 bool ICustomedTitleBar::isUseBtn(EnBtn btn, int mask)
 {
-    return fitsMask(btn) && (mask & (1 << btn)) != 0;
+    return (mask & (1 << btn)) != 0;
 }

@@ -434,7 +434,8 @@ void KivCustomNormalDialog::initTitleType2()
     title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     title->setFixedHeight(20);
     title->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    rowLayout->addWidget(title);
+    // Centred: with its fixed height it would otherwise make the title bar grow with the dialog.
+    rowLayout->addWidget(title, 0, Qt::AlignVCenter);
     rowLayout->addWidget(createCloseButton(row, QLatin1String(kCloseStyle)), 0, Qt::AlignVCenter);
 
     column->addWidget(row);
@@ -547,7 +548,8 @@ void KivCustomNormalDialog::initLeftTitleRow(const QMargins &margins, QSizePolic
     title->setSizePolicy(QSizePolicy::Expanding, verticalPolicy);
     title->setFixedHeight(22);
     title->setAlignment(Qt::AlignLeft);
-    m_titleBarLayout->addWidget(title);
+    // Centred: with its fixed height it would otherwise make the title bar grow with the dialog.
+    m_titleBarLayout->addWidget(title, 0, Qt::AlignVCenter);
     m_titleBarLayout->addStretch();
     m_titleBarLayout->addWidget(createCloseButton(m_titleBarWidget, QLatin1String(kCloseStyle)), 0, Qt::AlignVCenter);
 }
@@ -568,7 +570,8 @@ void KivCustomNormalDialog::initTitleType8()
     title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     title->setFixedHeight(20);
     title->setAlignment(Qt::AlignLeft);
-    rowLayout->addWidget(title);
+    // Centred: with its fixed height it would otherwise make the title bar grow with the dialog.
+    rowLayout->addWidget(title, 0, Qt::AlignVCenter);
     QToolButton *close = createCloseButton(row, QString());
     close->setStyleSheet(
         QStringLiteral("QToolButton{background:transparent;padding:3px;image: url(:/images/TitleBar/widget_close.svg);}"
