@@ -4,7 +4,8 @@
 #include <QTranslator>
 #include <QtTest>
 
-class TestTrId : public QObject {
+class TestTrId : public QObject
+{
     Q_OBJECT
 
 private slots:

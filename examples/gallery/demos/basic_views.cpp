@@ -1,11 +1,17 @@
 #include "GalleryRegistry.h"
 
 #include "basic/AbstractTreeModel.h"
+#include "basic/KivListWidget.h"
 #include "basic/KivPartialClickableLabel.h"
+#include "basic/KivScrollArea.h"
+#include "basic/KivTreeView.h"
+#include "basic/KivTreeWidget.h"
 #include "basic/KivWordWrapCheckBox.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
-#include <QTreeView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -58,6 +64,12 @@ class DemoTreeModel : public AbstractTreeModel {
 public:
     using AbstractTreeModel::AbstractTreeModel;
     int columnCount(const QModelIndex & = QModelIndex()) const override { return 2; }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return QVariant();
+        return section == 0 ? QStringLiteral("Name") : QStringLiteral("Size");
+    }
     QVariant data(const QModelIndex &index, int role) const override
     {
         return index.isValid() ? static_cast<AbstractTreeItem *>(index.internalPointer())->data(index.column(), role)
@@ -79,6 +91,16 @@ AbstractTreeItem *demoFolders()
     new DemoNode(QStringLiteral("Homework.docx"), QStringLiteral("40 KB"), shared);
     new DemoNode(QStringLiteral("Notes.txt"), QStringLiteral("2 KB"), root);
     return root;
+}
+
+// The overlay bar shows while the pointer is inside; act as if it were.
+QWidget *withPointerInside(QWidget *view)
+{
+    QTimer::singleShot(0, view, [view] {
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(view, &enter);
+    });
+    return view;
 }
 
 } // namespace
@@ -127,11 +149,49 @@ KIV_GALLERY_DEMO("basic", "KivWordWrapRadioButton", [](QWidget *stage) -> QWidge
     return box;
 });
 
-KIV_GALLERY_DEMO("basic", "AbstractTreeModel", [](QWidget *stage) -> QWidget * {
-    auto *view = new QTreeView(stage);
+KIV_GALLERY_DEMO("basic", "KivTreeView (AbstractTreeModel)", [](QWidget *stage) -> QWidget * {
+    auto *view = new KivTreeView(stage);
+    view->setIsAutoExpandAll(true);
     view->setModel(new DemoTreeModel(demoFolders(), view));
-    view->expandAll();
-    view->setColumnWidth(0, 240);
-    view->setFixedSize(400, 260);
-    return view;
+    view->setColumnWidth(0, 220);
+    view->setFixedSize(360, 150);
+    return withPointerInside(view);
+});
+
+KIV_GALLERY_DEMO("basic", "KivListWidget", [](QWidget *stage) -> QWidget * {
+    auto *list = new KivListWidget(stage);
+    for (int i = 1; i <= 40; ++i)
+        list->addItem(QStringLiteral("Lesson %1: fractions and decimals").arg(i));
+    list->setCurrentRow(2);
+    list->setFixedSize(280, 220);
+    return withPointerInside(list);
+});
+
+KIV_GALLERY_DEMO("basic", "KivScrollArea", [](QWidget *stage) -> QWidget * {
+    auto *area = new KivScrollArea(stage);
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
+    for (int i = 1; i <= 12; ++i) {
+        auto *option = new KivWordWrapCheckBox(content);
+        option->setFixedWidth(220);
+        option->setText(QStringLiteral("Option %1: let students see each other's answers after they hand in").arg(i));
+        layout->addWidget(option);
+    }
+    area->setWidget(content);
+    area->setFixedHeight(220);
+    return withPointerInside(area);
+});
+
+KIV_GALLERY_DEMO("basic", "KivTreeWidget", [](QWidget *stage) -> QWidget * {
+    auto *tree = new KivTreeWidget(stage);
+    tree->setHeaderLabel(QStringLiteral("Choose a folder"));
+    for (const QString &disk :
+        { QStringLiteral("My cloud disk"), QStringLiteral("School"), QStringLiteral("Class 7B") }) {
+        auto *top = new QTreeWidgetItem(tree, { disk });
+        for (int i = 1; i <= 6; ++i)
+            new QTreeWidgetItem(top, { QStringLiteral("Term %1 material").arg(i) });
+        top->setExpanded(true);
+    }
+    tree->setFixedSize(280, 220);
+    return withPointerInside(tree);
 });
