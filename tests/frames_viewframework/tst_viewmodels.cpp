@@ -175,10 +175,15 @@ void TestViewModels::normalDialogHoldsViewAndTitle()
     QCOMPARE(dialog->parentWidget(), m_parent.get());
     QCOMPARE(view->parentWidget(), dialog.data());
     QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
-    bool titled = false;
-    for (QLabel *label : dialog->findChildren<QLabel *>())
-        titled = titled || label->text() == QLatin1String("Recordings");
-    QVERIFY(titled);
+    // The left-aligned 22-pixel title of TitleType3.
+    QLabel *title = nullptr;
+    for (QLabel *label : dialog->findChildren<QLabel *>()) {
+        if (label->text() == QLatin1String("Recordings"))
+            title = label;
+    }
+    QVERIFY(title);
+    QCOMPARE(title->maximumHeight(), 22);
+    QVERIFY(title->alignment() & Qt::AlignLeft);
     QCOMPARE(viewModel.getView(), view);
     delete dialog;
     QVERIFY(!viewModel.getView());
