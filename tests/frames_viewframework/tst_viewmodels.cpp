@@ -83,6 +83,7 @@ private slots:
     void normalDialogHoldsViewAndTitle();
     void titleBarDialog();
     void centredOnParent();
+    void withoutParentNotMoved();
     void modalRunsExecAfterReturning();
     void serviceCloseRoute_data();
     void serviceCloseRoute();
@@ -220,6 +221,20 @@ void TestViewModels::centredOnParent()
     QPointer<QWidget> dialog = viewModel.showInNormalDialogAsync(false, m_parent.get(), QString());
     QTRY_VERIFY(dialog->isVisible());
     QCOMPARE(dialog->pos(), centredOn(m_parent.get(), dialog));
+    delete dialog;
+}
+
+void TestViewModels::withoutParentNotMoved()
+{
+    auto *view = new TestView;
+    ModelBase model;
+    ViewModelBase viewModel(view, &model);
+    view->makeReady();
+    QPointer<QWidget> dialog = viewModel.showInNormalDialogAsync(false, nullptr, QString());
+    QVERIFY(dialog->isWindow());
+    dialog->move(37, 41);
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(dialog->pos(), QPoint(37, 41));
     delete dialog;
 }
 
