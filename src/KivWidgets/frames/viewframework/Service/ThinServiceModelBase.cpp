@@ -1,0 +1,3 @@
+#include "frames/viewframework/Service/ThinServiceModelBase.h"
+
+ThinServiceModelBase::ThinServiceModelBase(QObject *parent) : ThinServiceBase(parent) { }
