@@ -10,7 +10,17 @@ function(kiv_add_platform name)
   target_include_directories(${name} PUBLIC
     $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}>
     $<INSTALL_INTERFACE:include/KivWidgets/platform/${name}>)
-  target_link_libraries(${name} PUBLIC Qt5::Core Qt5::Gui Qt5::Widgets ${ARG_DEPS})
+  # Other stand-ins are linked whole into KivWidgets; a plain link to one here
+  # would clash with that, so they are named with the same feature.
+  set(deps "")
+  foreach(dep ${ARG_DEPS})
+    if(dep MATCHES "^Kiv::")
+      list(APPEND deps "$<LINK_LIBRARY:WHOLE_ARCHIVE,${dep}>")
+    else()
+      list(APPEND deps ${dep})
+    endif()
+  endforeach()
+  target_link_libraries(${name} PUBLIC Qt5::Core Qt5::Gui Qt5::Widgets ${deps})
   kiv_target_warnings(${name})
   set_property(GLOBAL APPEND PROPERTY KIV_PLATFORM_TARGETS ${name})
   install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/

@@ -19,9 +19,16 @@ namespace {
 QStringList g_problems;
 QtMessageHandler g_previousHandler = nullptr;
 
+// The offscreen platform says this whenever a window's size limits change,
+// which any demo in a layout does; it is no fault of the demo.
+bool isPlatformLimitation(const QString &text)
+{
+    return text == QLatin1String("This plugin does not support propagateSizeHints()");
+}
+
 void recordProblems(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+    if ((type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) && !isPlatformLimitation(text))
         g_problems.append(text);
     if (g_previousHandler)
         g_previousHandler(type, context, text);

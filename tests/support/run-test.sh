@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # run-test.sh <offscreen|xcb> <test executable> [args...]
-set -euo pipefail
+set -uo pipefail
 platform=$1; shift
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/kivtest.XXXXXX")
@@ -15,7 +15,8 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$(dirname "$0")/lsan.supp:prin
 
 if [ "$platform" = xcb ]; then
   export QT_QPA_PLATFORM=xcb
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+  exit $?
 fi
 export QT_QPA_PLATFORM=offscreen
-exec "$@"
+"$@"

@@ -1,0 +1,7 @@
+#include "AISignals.h"
+
+AISignals *AISignals::instance()
+{
+    static AISignals hub;
+    return &hub;
+}

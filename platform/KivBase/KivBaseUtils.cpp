@@ -1,0 +1,32 @@
+#include "KivBaseUtils.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace KivBaseUtils {
+
+QPair<QString, int> elidedTextToPixelLength(const QFont &font, const QString &text, int width,
+                                            Qt::TextElideMode mode)
+{
+    const QFontMetrics metrics(font);
+    const QString elided = metrics.elidedText(text, mode, qMax(0, width));
+    return qMakePair(elided, metrics.horizontalAdvance(elided));
+}
+
+QPair<QString, int> elidedTextToPixelLength(const QWidget *widget, const QString &text, int width,
+                                            Qt::TextElideMode mode)
+{
+    return elidedTextToPixelLength(widget ? widget->font() : QFont(), text, width, mode);
+}
+
+QScreen *screen(const QPoint &globalPos, bool *onScreen)
+{
+    QScreen *found = QGuiApplication::screenAt(globalPos);
+    if (onScreen)
+        *onScreen = found != nullptr;
+    return found;
+}
+
+} // namespace KivBaseUtils

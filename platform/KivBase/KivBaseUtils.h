@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QFont>
+#include <QPair>
+#include <QPoint>
+#include <QString>
+
+class QScreen;
+class QWidget;
+
+namespace KivBaseUtils {
+
+// The text elided with the mode to at most width pixels, and the pixel width
+// of that (possibly elided) text in the font.
+QPair<QString, int> elidedTextToPixelLength(const QFont &font, const QString &text, int width,
+                                            Qt::TextElideMode mode = Qt::ElideRight);
+// The same in the widget's font.
+QPair<QString, int> elidedTextToPixelLength(const QWidget *widget, const QString &text, int width,
+                                            Qt::TextElideMode mode = Qt::ElideRight);
+
+// The screen that holds the global point, or null when none does; onScreen,
+// when given, tells the same.
+QScreen *screen(const QPoint &globalPos, bool *onScreen = nullptr);
+
+} // namespace KivBaseUtils

@@ -1,0 +1,62 @@
+#include "KivSettings.h"
+
+#include <QDir>
+#include <QHash>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <memory>
+
+namespace {
+
+QString configFolder()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return folder;
+}
+
+} // namespace
+
+KivSettings *KivSettings::instance(const QString &name)
+{
+    static QHash<QString, std::shared_ptr<KivSettings>> instances;
+    const QString file = fileNameFor(name);
+    auto it = instances.find(file);
+    if (it == instances.end())
+        it = instances.insert(file, std::make_shared<KivSettings>(file));
+    return it->get();
+}
+
+KivSettings::KivSettings(const QString &fileName)
+    : m_settings(fileName, QSettings::IniFormat)
+{
+}
+
+QString KivSettings::fileName() const
+{
+    return m_settings.fileName();
+}
+
+QVariant KivSettings::getSetting(const QString &key, const QVariant &defaultValue) const
+{
+    return m_settings.value(key, defaultValue);
+}
+
+void KivSettings::setSetting(const QString &key, const QVariant &value, bool syncNow)
+{
+    m_settings.setValue(key, value);
+    if (syncNow)
+        m_settings.sync();
+}
+
+QString KivSettings::fileNameFor(const QString &name)
+{
+    // The name becomes a file name: nothing in it may leave the config folder.
+    QString base = name;
+    base.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));
+    if (base.isEmpty())
+        base = QStringLiteral("settings");
+    return QDir(configFolder()).filePath(base + QStringLiteral(".ini"));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <QVariant>
+
+// The client's persistent settings: one INI file per name in the user's
+// config folder; the empty name is the main file.
+class KivSettings
+{
+public:
+    static KivSettings *instance(const QString &name = QString());
+
+    // A settings object on the given INI file; instance() is the usual way in.
+    explicit KivSettings(const QString &fileName);
+
+    QString fileName() const;
+    QVariant getSetting(const QString &key, const QVariant &defaultValue = QVariant()) const;
+    // With syncNow the value reaches the file before the call returns.
+    void setSetting(const QString &key, const QVariant &value, bool syncNow = false);
+
+    static QString fileNameFor(const QString &name);
+
+private:
+    QSettings m_settings;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+// A spinning ring of lines with an optional text below it, laid over its
+// parent while some work runs.
+class WaitingSpinnerWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kLineCount = 12;
+    static constexpr int kIntervalMs = 80;
+
+    // centerOnParent: cover the parent and keep the spinner in its middle.
+    // disableParentWhenSpinning: the parent takes no input while it spins.
+    explicit WaitingSpinnerWidget(QWidget *parent = nullptr, bool centerOnParent = true,
+                                  bool disableParentWhenSpinning = true);
+    ~WaitingSpinnerWidget() override;
+
+    // richText: the text is shown as rich text instead of plain text.
+    void setText(const QString &text, bool richText);
+    QString text() const { return m_text; }
+
+    void start();
+    void stop();
+    bool isSpinning() const { return m_timer.isActive(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void followParent();
+
+    QTimer m_timer;
+    QString m_text;
+    bool m_richText = false;
+    bool m_centerOnParent;
+    bool m_disableParent;
+    int m_step = 0;
+};

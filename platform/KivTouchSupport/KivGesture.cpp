@@ -1,0 +1,40 @@
+#include "KivGesture.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QScroller>
+#include <QScrollerProperties>
+
+namespace KivGesture {
+
+bool grabScroller(QWidget *target, bool touchOnly)
+{
+    if (!target)
+        return false;
+    const QScroller::ScrollerGestureType type =
+        touchOnly ? QScroller::TouchGesture : QScroller::LeftMouseButtonGesture;
+    if (QScroller::grabbedGesture(target) != Qt::GestureType(0))
+        QScroller::ungrabGesture(target);
+    QScroller::grabGesture(target, type);
+
+    QScrollerProperties properties = QScroller::scroller(target)->scrollerProperties();
+    // Content stops at its ends instead of bouncing past them.
+    properties.setScrollMetric(QScrollerProperties::HorizontalOvershootPolicy,
+                               QVariant::fromValue(QScrollerProperties::OvershootAlwaysOff));
+    properties.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy,
+                               QVariant::fromValue(QScrollerProperties::OvershootAlwaysOff));
+    QScroller::scroller(target)->setScrollerProperties(properties);
+    return true;
+}
+
+bool grabScrollAreaScroller(QAbstractScrollArea *area)
+{
+    return area && grabScroller(area->viewport(), true);
+}
+
+bool grabComboBoxScroller(QComboBox *box)
+{
+    return box && box->view() && grabScrollAreaScroller(box->view());
+}
+
+} // namespace KivGesture
