@@ -124,12 +124,16 @@ void TestScreenShareTiles::comparisonAgreesWithPixelWalk()
 
     const ShareTileGrid grid = shareTileGrid(size, QSize(64, 64));
     int differing = 0;
+    std::vector<quint16> expectedChanged;
     for (int i = 0; i < grid.count(); ++i) {
         const QRect rect = grid.blockRect(size, i);
         const bool expected = referenceDiffers(previous, current, rect);
         QCOMPARE(shareTileDiffers(previous, current, rect), expected);
+        if (expected)
+            expectedChanged.push_back(quint16(i));
         differing += expected ? 1 : 0;
     }
+    QCOMPARE(changedShareTiles(previous, current, grid), expectedChanged);
     if (corners.contains(change))
         QCOMPARE(differing, 1);
     else if (change == "identical" || format == QImage::Format_RGB32)

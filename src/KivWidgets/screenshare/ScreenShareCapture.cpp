@@ -119,11 +119,6 @@ unsigned long ScreenShareCapture::getAppCapProcessId()
     return 0;
 }
 
-quint16 ScreenShareCapture::getRectIndexByCod(quint16 row, quint16 column) const
-{
-    return quint16(m_columns * row + column);
-}
-
 void ScreenShareCapture::grabScreenTimerCB()
 {
     if (!m_blocks.isEmpty() && !m_pending.empty()) {
@@ -140,13 +135,8 @@ void ScreenShareCapture::grabScreenTimerCB()
             if (m_pixelFormat != QImage::Format_Invalid && picture.format() != m_pixelFormat)
                 picture = picture.convertToFormat(m_pixelFormat);
             if (picture.size() == m_lastImage.size()) {
-                for (quint16 r = 0; r < m_rows; ++r) {
-                    for (quint16 c = 0; c < m_columns; ++c) {
-                        const quint16 index = getRectIndexByCod(r, c);
-                        if (shareTileDiffers(m_lastImage, picture, m_blocks[index].rect))
-                            m_pending.push_back(index);
-                    }
-                }
+                m_pending = changedShareTiles(m_lastImage, picture,
+                                              ShareTileGrid{m_tileWidth, m_tileHeight, m_columns, m_rows, false});
             } else {
                 buildGrid(picture.size());
             }

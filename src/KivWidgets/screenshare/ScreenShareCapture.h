@@ -104,7 +104,6 @@ private:
     void sendShareVideoPacket(quint16 blockIndex, quint8 pieceIndex);
     void sendShareHeartBeat();
     void sendShareClear();
-    quint16 getRectIndexByCod(quint16 row, quint16 column) const;
 
     static quint32 globalSequence;
 

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -80,30 +81,92 @@ ShareTileGrid shareTileGrid(const QSize &picture, const QSize &tile)
     return grid;
 }
 
-bool shareTileDiffers(const QImage &previous, const QImage &current, const QRect &rect)
+namespace {
+
+// Whether a run of pixels differs in the bits that count.
+bool runDiffers(const uchar *a, const uchar *b, int pixels, quint32 mask)
 {
-    if (previous.constBits() == current.constBits() && previous.bytesPerLine() == current.bytesPerLine())
-        return false; // the same frame
-    const quint32 mask = previous.format() == current.format() ? significantBits(current.format()) : 0;
-    if (mask == 0)
-        return pixelWalkDiffers(previous, current, rect);
-    const size_t rowBytes = size_t(rect.width()) * 4;
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        const uchar *a = previous.constScanLine(y) + size_t(rect.left()) * 4;
-        const uchar *b = current.constScanLine(y) + size_t(rect.left()) * 4;
-        if (std::memcmp(a, b, rowBytes) == 0)
-            continue;
-        if (mask == 0xffffffffu)
+    if (std::memcmp(a, b, size_t(pixels) * 4) == 0)
+        return false;
+    if (mask == 0xffffffffu)
+        return true;
+    // The run differs somewhere; it counts only outside the unused byte.
+    const auto *pa = reinterpret_cast<const quint32 *>(a);
+    const auto *pb = reinterpret_cast<const quint32 *>(b);
+    for (int x = 0; x < pixels; ++x) {
+        if ((pa[x] ^ pb[x]) & mask)
             return true;
-        // The row differs somewhere; it counts only outside the unused byte.
-        const auto *pa = reinterpret_cast<const quint32 *>(a);
-        const auto *pb = reinterpret_cast<const quint32 *>(b);
-        for (int x = 0; x < rect.width(); ++x) {
-            if ((pa[x] ^ pb[x]) & mask)
-                return true;
-        }
     }
     return false;
+}
+
+quint32 comparableBits(const QImage &previous, const QImage &current)
+{
+    return previous.format() == current.format() && previous.size() == current.size()
+               ? significantBits(current.format())
+               : 0;
+}
+
+} // namespace
+
+bool shareTileDiffers(const QImage &previous, const QImage &current, const QRect &rect)
+{
+    if (previous.constBits() == current.constBits())
+        return false; // the same frame
+    const quint32 mask = comparableBits(previous, current);
+    if (mask == 0)
+        return pixelWalkDiffers(previous, current, rect);
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        if (runDiffers(previous.constScanLine(y) + size_t(rect.left()) * 4,
+                       current.constScanLine(y) + size_t(rect.left()) * 4, rect.width(), mask))
+            return true;
+    }
+    return false;
+}
+
+std::vector<quint16> changedShareTiles(const QImage &previous, const QImage &current, const ShareTileGrid &grid)
+{
+    std::vector<quint16> changed;
+    const QSize size = current.size();
+    const quint32 mask = comparableBits(previous, current);
+    if (mask == 0) {
+        for (int i = 0; i < grid.count(); ++i) {
+            if (shareTileDiffers(previous, current, grid.blockRect(size, i)))
+                changed.push_back(quint16(i));
+        }
+        return changed;
+    }
+    if (previous.constBits() == current.constBits())
+        return changed;
+    // A whole picture row at a time: an equal row clears every tile it
+    // crosses, and only a differing row is looked at tile by tile.
+    std::vector<char> marked(grid.columns);
+    for (int r = 0; r < grid.rows; ++r) {
+        std::fill(marked.begin(), marked.end(), 0);
+        int open = grid.columns;
+        const int bottom = qMin(size.height(), (r + 1) * grid.tileHeight);
+        for (int y = r * grid.tileHeight; y < bottom && open > 0; ++y) {
+            const uchar *a = previous.constScanLine(y);
+            const uchar *b = current.constScanLine(y);
+            if (std::memcmp(a, b, size_t(size.width()) * 4) == 0)
+                continue;
+            for (int c = 0; c < grid.columns; ++c) {
+                if (marked[c])
+                    continue;
+                const int x = c * grid.tileWidth;
+                const int w = c == grid.columns - 1 ? size.width() - x : grid.tileWidth;
+                if (runDiffers(a + size_t(x) * 4, b + size_t(x) * 4, w, mask)) {
+                    marked[c] = 1;
+                    --open;
+                }
+            }
+        }
+        for (int c = 0; c < grid.columns; ++c) {
+            if (marked[c])
+                changed.push_back(quint16(r * grid.columns + c));
+        }
+    }
+    return changed;
 }
 
 QList<QByteArray> cutSharePieces(const QByteArray &bytes)

@@ -9,6 +9,8 @@
 #include <QSize>
 #include <QString>
 
+#include <vector>
+
 // The block grid of one picture. Tiles grow (doubling) when the picture
 // would need more blocks than a u16 block count carries.
 struct KIVWIDGETS_AUTOTEST_EXPORT ShareTileGrid {
@@ -42,6 +44,11 @@ KIVWIDGETS_AUTOTEST_EXPORT ShareTileGrid shareTileGrid(const QSize &picture, con
 // with memcmp on their read-only scan lines; the unused byte of RGB32 does
 // not count.
 KIVWIDGETS_AUTOTEST_EXPORT bool shareTileDiffers(const QImage &previous, const QImage &current, const QRect &rect);
+
+// The indexes of the grid's blocks that differ, in index order, with the
+// verdicts of shareTileDiffers; for 32-bit pictures it reads each row once.
+KIVWIDGETS_AUTOTEST_EXPORT std::vector<quint16> changedShareTiles(const QImage &previous, const QImage &current,
+                                                                  const ShareTileGrid &grid);
 
 // Cuts encoded bytes into pieces of 1000 bytes, the last one shorter.
 KIVWIDGETS_AUTOTEST_EXPORT QList<QByteArray> cutSharePieces(const QByteArray &bytes);
