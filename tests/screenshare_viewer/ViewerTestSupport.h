@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QRandomGenerator>
 #include <QString>
 
 #include <map>
@@ -37,6 +38,19 @@ inline QImage filled(const QSize &size, const QColor &colour)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
+    return image;
+}
+
+// Cells of 2 x 2 pixels in random colours: a picture that hardly compresses.
+inline QImage speckled(const QSize &size, quint32 seed)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QRandomGenerator random(seed);
+    QPainter painter(&image);
+    for (int y = 0; y < size.height(); y += 2) {
+        for (int x = 0; x < size.width(); x += 2)
+            painter.fillRect(x, y, 2, 2, QColor::fromRgb(random.generate() | 0xff000000u));
+    }
     return image;
 }
 

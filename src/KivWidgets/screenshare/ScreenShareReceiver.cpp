@@ -109,6 +109,7 @@ public:
     void restartRecTimer();
     void drawBlock(quint16 index, const QRect &rect);
     bool allComplete() const;
+    quint16 boundedTotal(quint16 total) const;
 
     ScreenShareReceiver *const q;
     const quint64 cid;
@@ -196,6 +197,21 @@ bool ScreenShareReceiverPrivate::allComplete() const
             return false;
     }
     return true;
+}
+
+quint16 ScreenShareReceiverPrivate::boundedTotal(quint16 total) const
+{
+    if (width == 0 || height == 0)
+        return total;
+    // Blocks past the picture could never be placed, nor ever complete.
+    const int columns = (width + tileWidth - 1) / tileWidth;
+    const int rows = (height + tileHeight - 1) / tileHeight;
+    if (total <= columns * rows)
+        return total;
+    qInfo().noquote()
+        << q
+        << QStringLiteral("Screen share desc announces %1 blocks, the picture holds %2").arg(total).arg(columns * rows);
+    return quint16(columns * rows);
 }
 
 void ScreenShareReceiverPrivate::drawBlock(quint16 index, const QRect &rect)
@@ -377,22 +393,12 @@ void ScreenShareReceiver::packetDataDesc(std::shared_ptr<KV::MultiwayScreenDescr
     if ((newHeight != 0 && newHeight != d->height) || (newWidth != 0 && newWidth != d->width)) {
         d->height = newHeight;
         d->width = newWidth;
+        total = d->boundedTotal(total);
         emit SSWinChange(d->width, d->height, total);
         clear = true;
     }
     if (clear) {
-        if (d->width != 0 && d->height != 0) {
-            // Blocks past the picture could never be placed, nor ever complete.
-            const int columns = (d->width + d->tileWidth - 1) / d->tileWidth;
-            const int rows = (d->height + d->tileHeight - 1) / d->tileHeight;
-            if (total > columns * rows) {
-                qInfo().noquote() << this
-                                  << QStringLiteral("Screen share desc announces %1 blocks, the picture holds %2")
-                                         .arg(total)
-                                         .arg(columns * rows);
-                total = quint16(columns * rows);
-            }
-        }
+        total = d->boundedTotal(total);
         d->rects.clear();
         d->requests.clear();
         d->totalBlocks = total;
