@@ -401,6 +401,8 @@ void TestScreenShareReceiver::malformedOrForeignPiecesAreDropped_data()
     QTest::newRow("piece count 0") << make([](Piece &p) { p.SetTotalPacketNumber(0); });
     QTest::newRow("block index past the records") << make([](Piece &p) { p.SetBlockOffset(2); });
     QTest::newRow("block index 65535") << make([](Piece &p) { p.SetBlockOffset(65535); });
+    QTest::newRow("piece longer than a piece may be")
+        << make([](Piece &p) { p.SetPacketData(common::util::Binary(QByteArray(ShareTiles::kPieceSize + 1, 'x'))); });
     QTest::newRow("older screen version") << make([](Piece &p) { p.SetScreenVersion(4); });
     QTest::newRow("newer screen version") << make([](Piece &p) { p.SetScreenVersion(6); });
     QTest::newRow("other channel") << make([](Piece &p) { p.SetCID(kCid + 1); });

@@ -3,6 +3,7 @@
 #include "ScreenInfoBlock.h"
 #include "ScreenShareClock.h"
 #include "ScreenShareReceiver_p.h"
+#include "ScreenShareTiles.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -317,7 +318,8 @@ void ScreenShareReceiver::packetDataReceived(std::shared_ptr<KV::MultiwayShareDa
         d->subscribeAgain();
         return;
     }
-    if (index >= d->rects.size() || piece >= pieceCount)
+    if (index >= d->rects.size() || piece >= pieceCount
+        || response->GetPacketData().length() > quint32(ShareTiles::kPieceSize))
         return;
     SSRecImageRect &record = d->rects[index];
     if (blockVersion > record.version || (blockVersion == record.version && record.received.empty()))
