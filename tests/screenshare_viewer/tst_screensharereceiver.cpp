@@ -112,6 +112,7 @@ private slots:
     void intactAfterEveryCompletionWhileAllComplete();
     void controls();
     void summaryLog();
+    void arrivalsOnAnotherThreadAreHandledOnTheReceiversThread();
 
 private:
     void deliver(std::shared_ptr<Desc> message) { m_room->deliverTo(kViewer, std::move(message)); }
@@ -535,6 +536,47 @@ void TestScreenShareReceiver::summaryLog()
         prefix
             + QStringLiteral("Screenshare error:[Index:0, piece:1, seqver:(5,2), "
                              "reqver:(5,2), no data]")));
+}
+
+void TestScreenShareReceiver::arrivalsOnAnotherThreadAreHandledOnTheReceiversThread()
+{
+    m_viewer.reset();
+    // The receiver is built on a worker, so its transport lives and emits
+    // there, and then moves to this thread.
+    QThread worker;
+    worker.start();
+    QObject context;
+    context.moveToThread(&worker);
+    std::unique_ptr<ScreenShareReceiver> receiver;
+    QThread *const gui = QThread::currentThread();
+    m_room->setJoiningUser(kViewer);
+    QMetaObject::invokeMethod(
+        &context,
+        [&receiver, gui] {
+            receiver
+                = std::make_unique<ScreenShareReceiver>(nullptr, kCid, kSharer, kGroup, kScreenHigh, kScreenLow, 0, 0);
+            receiver->moveToThread(gui);
+        },
+        Qt::BlockingQueuedConnection);
+    QVector<QThread *> drawThreads;
+    connect(
+        receiver.get(), &ScreenShareReceiver::SSCellDraw, this,
+        [&drawThreads](ushort, QRect, QPixmap pixmap) {
+            QVERIFY(!pixmap.isNull());
+            drawThreads.append(QThread::currentThread());
+        },
+        Qt::DirectConnection);
+    QSignalSpy winChange(receiver.get(), &ScreenShareReceiver::SSWinChange);
+    m_room->deliverTo(kViewer, desc(5, kInfo, 2, { { 0, 1, 1, {} }, { 1, 1, 1, {} } }));
+    QTRY_COMPARE(winChange.count(), 1);
+    m_room->deliverTo(kViewer, piece(5, 0, 1, 1, 0, kRed));
+    m_room->deliverTo(kViewer, piece(5, 1, 1, 1, 0, kRed));
+    QTRY_COMPARE(drawThreads.size(), 2);
+    QCOMPARE(drawThreads, QVector<QThread *>({ gui, gui }));
+
+    worker.quit();
+    worker.wait();
+    receiver.reset();
 }
 
 QTEST_MAIN(TestScreenShareReceiver)
