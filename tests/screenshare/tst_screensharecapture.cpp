@@ -112,6 +112,8 @@ private slots:
     void oversizedBlockIsReencodedNotWrapped();
     void tooManyBlocksGrowTheTiles();
     void clearOnDestructionUnlessInactive();
+    void pointerIsMarkedOnTheScreen_data();
+    void pointerIsMarkedOnTheScreen();
     void widgetModeSendsChangedTiles();
     void qtScreenAndWindowCapture();
     void vanishedWindowReportsNotFound();
@@ -534,6 +536,43 @@ void TestScreenShareCapture::clearOnDestructionUnlessInactive()
     }
     QCOMPARE(m_room->controlLog().size(), 0);
     QCOMPARE(m_room->videoLog().size(), 0);
+}
+
+void TestScreenShareCapture::pointerIsMarkedOnTheScreen_data()
+{
+    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("inside") << QPoint(100, 100) << true;
+    QTest::newRow("outside") << QPoint(300, 100) << false;
+}
+
+void TestScreenShareCapture::pointerIsMarkedOnTheScreen()
+{
+    QFETCH(QPoint, pointer);
+    QFETCH(bool, marked);
+    QImage frame(QSize(256, 192), QImage::Format_RGB32);
+    frame.fill(QColor(200, 40, 40));
+    m_screen->frame = frame;
+    m_screen->cursor = pointer;
+    QPixmap cursor(16, 16);
+    cursor.fill(Qt::black);
+    m_screen->cursorPicture = cursor;
+    auto params = makeParams();
+    const auto log = firstTick(params);
+    std::map<int, QByteArray> encoded;
+    for (const auto &r : log)
+        encoded[r.blockIndex] += r.piece;
+    const QImage block = QImage::fromData(encoded[5]); // (64, 64) to (127, 127)
+    QCOMPARE(m_screen->frame, frame); // drawn on the sender's copy only
+    if (!marked) {
+        QCOMPARE(block.convertToFormat(QImage::Format_RGB32), frame.copy(64, 64, 64, 64));
+        return;
+    }
+    QCOMPARE(block.pixelColor(36 + 4, 36 + 4), QColor(Qt::black)); // the pointer at its hot spot
+    const QColor disc = block.pixelColor(36 - 3, 36 + 4);             // the green disc around it
+    QVERIFY(disc.green() > 80);
+    QVERIFY(disc.red() < 200);
+    QCOMPARE(block.pixelColor(5, 5), QColor(200, 40, 40));
 }
 
 namespace {

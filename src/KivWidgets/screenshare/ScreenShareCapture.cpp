@@ -143,9 +143,10 @@ void ScreenShareCapture::grabScreenTimerCB()
             if (!m_pending.empty()) {
                 m_idleSince = 0;
                 m_lastImage = picture;
-                quint16 values[ScreenInfoBlock::FieldCount] = {
-                    m_tileWidth, m_tileHeight, quint16(picture.width() / picture.devicePixelRatioF()),
-                    quint16(picture.height() / picture.devicePixelRatioF())};
+                const qreal ratio = picture.devicePixelRatioF();
+                quint16 values[ScreenInfoBlock::FieldCount] = {m_tileWidth, m_tileHeight,
+                                                               quint16(qMin(picture.width() / ratio, 65535.0)),
+                                                               quint16(qMin(picture.height() / ratio, 65535.0))};
                 writeScreenInfo(&m_screenInfo, values);
                 encodePending(picture);
                 qint64 total = 0;
