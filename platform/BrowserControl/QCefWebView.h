@@ -28,7 +28,8 @@ public:
     // has created its render widget.
     QWidget *renderPage() const;
     QUrl url() const;
-    void load(const QUrl &url, const QString &html = QString());
+    // An empty html loads the URL; otherwise the html is shown with the URL as its base.
+    virtual void load(const QUrl &url, const QString &html = QString());
     QAction *pageAction(QCefWebPage::WebAction action) const;
     void setAllowZoom(bool allow);
     bool allowZoom() const;
