@@ -1,8 +1,12 @@
 #include "CefCookieHelper.h"
 #include "KivTestUtils.h"
+#include "MessageCapture.h"
 #include "KivWebTestEnv.h"
 #include "QCefWebView.h"
 
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QNetworkCookie>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -49,8 +53,40 @@ private slots:
     void downloadIsHandedOverAndCancelled();
     void channelAllowListDropsTransportOfOtherOrigins_data();
     void channelAllowListDropsTransportOfOtherOrigins();
+    void framesOfOtherOriginsGetNoTransport();
+    void keyInputReachesThePage();
+    void scrollReachesThePage();
+    void consoleOutputOnlyWhenEnabled();
+    void newWindowLinksFollowThePolicy_data();
+    void newWindowLinksFollowThePolicy();
+    void radiusRoundsTheCorners();
     void cookiesByDomain();
 };
+
+class UrlSink : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+
+public:
+    QList<QUrl> opened;
+};
+
+namespace {
+
+// Waits until the page's title is the expected one.
+bool waitForTitle(QCefWebView &view, const QString &title, int timeoutMs = 5000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (view.page()->title() != title && timer.elapsed() < timeoutMs)
+        KivTest::waitForSignal(view.page(), &QCefWebPage::titleChanged, 200);
+    return view.page()->title() == title;
+}
+
+} // namespace
 
 void TestQCefWebView::pageReachesPublishedObject()
 {
@@ -177,8 +213,141 @@ void TestQCefWebView::channelAllowListDropsTransportOfOtherOrigins()
     QCOMPARE(view.page()->title(), expected);
 }
 
+void TestQCefWebView::framesOfOtherOriginsGetNoTransport()
+{
+    QCefWebView view;
+    view.page()->setWebChannelAllowList({QStringLiteral("qrc:")});
+    // The frame tells its parent what it can reach; the parent shows it in its title.
+    const QString frame = QStringLiteral(
+        "<script>parent.postMessage(typeof (window.qt && qt.webChannelTransport), '*');</script>");
+    QVERIFY(KivTest::loadAndWait(
+        &view, kLocalBase,
+        QStringLiteral("<script>window.onmessage = function (e) { document.title = 'frame:' + e.data; };</script>"
+                       "<iframe src='data:text/html,%1'></iframe>")
+            .arg(QString::fromLatin1(QUrl::toPercentEncoding(frame)))));
+    QVERIFY(waitForTitle(view, QStringLiteral("frame:undefined")));
+}
+
+void TestQCefWebView::keyInputReachesThePage()
+{
+    QCefWebView view;
+    view.resize(300, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(KivTest::loadAndWait(&view, kLocalBase,
+                                 QStringLiteral("<input id='e' oninput='document.title = this.value'>"
+                                                "<script>document.getElementById('e').focus();</script>")));
+    QVERIFY(view.page()->isValidInput() || KivTest::waitForSignal(view.page(), &QCefWebPage::validInputChanged));
+    for (const QChar c : QStringLiteral("ok")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_O + (c.toLatin1() - 'o'), Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, press.key(), Qt::NoModifier, QString(c));
+        view.page()->keyPressEvent(&press);
+        view.page()->keyReleaseEvent(&release);
+    }
+    QVERIFY(waitForTitle(view, QStringLiteral("ok")));
+}
+
+void TestQCefWebView::scrollReachesThePage()
+{
+    QCefWebView view;
+    view.resize(300, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(KivTest::loadAndWait(&view, kLocalBase,
+                                 QStringLiteral("<body style='height: 5000px'>"
+                                                "<script>window.onscroll = function () { document.title = 'scrolled'; };"
+                                                "</script></body>")));
+    KivTest::spinEventLoop(100);
+    view.page()->onScroll(QPointF(100, 100), 0, -240);
+    QVERIFY(waitForTitle(view, QStringLiteral("scrolled")));
+}
+
+void TestQCefWebView::consoleOutputOnlyWhenEnabled()
+{
+    QCefWebView view;
+    QVERIFY(KivTest::loadAndWait(&view, kLocalBase, QStringLiteral("<p>x</p>")));
+    MessageCapture capture;
+    view.page()->runJavaScript(QStringLiteral("console.log('quiet'); document.title = 'one';"));
+    QVERIFY(waitForTitle(view, QStringLiteral("one")));
+    view.page()->setJavaScriptOutputEnabled(true);
+    view.page()->runJavaScript(QStringLiteral("console.log('loud'); document.title = 'two';"));
+    QVERIFY(waitForTitle(view, QStringLiteral("two")));
+    KivTest::spinEventLoop(50);
+    QVERIFY(!capture.containsPart(QtInfoMsg, QStringLiteral("quiet")));
+    QVERIFY(capture.containsPart(QtInfoMsg, QStringLiteral("loud")));
+    // The page's own reports never show up as console output.
+    QVERIFY(!capture.containsPart(QtInfoMsg, QStringLiteral("kiv:")));
+}
+
+void TestQCefWebView::newWindowLinksFollowThePolicy_data()
+{
+    QTest::addColumn<int>("policy");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("opened");
+    QTest::addColumn<bool>("loadedHere");
+    QTest::newRow("in self") << int(QCefWebPage::OpenLinkInSelf) << QStringLiteral("qrc:/kivtest/other.html") << 0
+                             << true;
+    QTest::newRow("system browser") << int(QCefWebPage::OpenLinkInSystemBrowser)
+                                    << QStringLiteral("https://www.example.com/") << 1 << false;
+    QTest::newRow("system browser, local file") << int(QCefWebPage::OpenLinkInSystemBrowser)
+                                                << QStringLiteral("file:///etc/passwd") << 0 << false;
+    QTest::newRow("ignored") << int(QCefWebPage::OpenLinkIgnore) << QStringLiteral("https://www.example.com/") << 0
+                             << false;
+}
+
+void TestQCefWebView::newWindowLinksFollowThePolicy()
+{
+    QFETCH(int, policy);
+    QFETCH(QString, target);
+    QFETCH(int, opened);
+    QFETCH(bool, loadedHere);
+
+    UrlSink sink;
+    const QStringList schemes{QStringLiteral("https"), QStringLiteral("file")};
+    for (const QString &scheme : schemes)
+        QDesktopServices::setUrlHandler(scheme, &sink, "open");
+    QCefWebView view;
+    view.page()->setOpenLinkPolicy(QCefWebPage::OpenLinkPolicy(policy));
+    QVERIFY(KivTest::loadAndWait(&view, kLocalBase, QStringLiteral("<p>x</p>")));
+    QSignalSpy urls(view.page(), &QCefWebPage::urlChanged);
+    view.page()->runJavaScript(QStringLiteral("window.open('%1'); document.title = 'asked';").arg(target));
+    if (!loadedHere)
+        QVERIFY(waitForTitle(view, QStringLiteral("asked")));
+    QElapsedTimer timer;
+    timer.start();
+    auto done = [&] { return sink.opened.size() >= opened && (!loadedHere || view.url() == QUrl(target)); };
+    while (timer.elapsed() < 3000 && !done())
+        KivTest::spinEventLoop(20);
+    KivTest::spinEventLoop(100);
+    QCOMPARE(sink.opened.size(), opened);
+    if (opened)
+        QCOMPARE(sink.opened.constFirst(), QUrl(target));
+    QCOMPARE(view.url() == QUrl(target), loadedHere);
+    for (const QString &scheme : schemes)
+        QDesktopServices::unsetUrlHandler(scheme);
+}
+
+void TestQCefWebView::radiusRoundsTheCorners()
+{
+    QCefWebView view;
+    view.resize(200, 100);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.page()->setRadius(24, 24);
+    QVERIFY(!view.mask().isEmpty());
+    QVERIFY(!view.mask().contains(QPoint(0, 0)));
+    QVERIFY(view.mask().contains(QPoint(100, 50)));
+    view.resize(300, 100);
+    QVERIFY(view.mask().contains(QPoint(290, 50)));
+    view.page()->setRadius(0, 0);
+    QVERIFY(view.mask().isEmpty());
+}
+
 void TestQCefWebView::cookiesByDomain()
 {
+    // The store works while the profile has a page.
+    QCefWebView view;
+    QVERIFY(KivTest::loadAndWait(&view, kLocalBase, QStringLiteral("<p>x</p>")));
     bool answered = false;
     bool has = true;
     QList<CefCookieInfo> cookies;
@@ -198,6 +367,7 @@ void TestQCefWebView::cookiesByDomain()
     QVERIFY(!has);
 
     QWebEngineCookieStore *store = QCefWebPage::defaultProfile()->cookieStore();
+    QSignalSpy added(store, &QWebEngineCookieStore::cookieAdded);
     QNetworkCookie cookie("sid", "v");
     cookie.setDomain(QStringLiteral(".class.example.com"));
     cookie.setPath(QStringLiteral("/"));
@@ -206,8 +376,9 @@ void TestQCefWebView::cookiesByDomain()
     foreign.setDomain(QStringLiteral("example.org"));
     foreign.setPath(QStringLiteral("/x"));
     store->setCookie(foreign);
-    QVERIFY(KivTest::waitForSignal(store, &QWebEngineCookieStore::cookieAdded));
-    KivTest::spinEventLoop(50);
+    while (added.count() < 2 && KivTest::waitForSignal(store, &QWebEngineCookieStore::cookieAdded)) {
+    }
+    QCOMPARE(added.count(), 2);
 
     ask(QStringLiteral("example.com"));
     QVERIFY(has);
