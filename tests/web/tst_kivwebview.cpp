@@ -9,6 +9,11 @@
 #include "web/KivWebView.h"
 
 #include <QDateTime>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -138,6 +143,27 @@ private slots:
     void linkViewOpensOnlyWebAddresses();
     void themeAndFactory();
     void captionWindowNames();
+    void pageCannotDeleteTheBridge();
+    void captionStripClicksReachThePage();
+    void downloadGoesThroughTheSaveDialog_data();
+    void downloadGoesThroughTheSaveDialog();
+};
+
+// Records the mouse events that reach a widget.
+class MouseRecorder : public QObject
+{
+public:
+    QList<QEvent::Type> types;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const QEvent::Type t = event->type();
+        if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease || t == QEvent::MouseMove
+            || t == QEvent::MouseButtonDblClick)
+            types.append(t);
+        return false;
+    }
 };
 
 void TestKivWebView::init()
@@ -430,6 +456,115 @@ void TestKivWebView::captionWindowNames()
     QCOMPARE(view.captionHeight(), 48);
     view.captureNonClientArea(30, QStringLiteral("OtherWindow"));
     QVERIFY(view.captionWindowNames().contains(QStringLiteral("OtherWindow")));
+}
+
+void TestKivWebView::pageCannotDeleteTheBridge()
+{
+    KivWebView view;
+    QPointer<GlobalWebBridge> bridge = view.globalBridge();
+    HostSide host(&view);
+    QVERIFY(loadPage(view, testPage(QStringLiteral("w.deleteLater();"))));
+    QVERIFY(host.waitReady());
+    KivTest::spinEventLoop(50);
+    QVERIFY(bridge);
+}
+
+void TestKivWebView::captionStripClicksReachThePage()
+{
+    QWidget window;
+    window.setObjectName(QStringLiteral("MainWindowWindow"));
+    window.resize(400, 300);
+    auto *view = new KivWebView(&window);
+    view->setGeometry(0, 0, 400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(loadPage(*view, QStringLiteral("<p>x</p>")));
+    QApplication::setActiveWindow(&window);
+    QVERIFY(view->renderPage()->isActiveWindow());
+    view->captureNonClientArea(60, QString());
+
+    MouseRecorder recorder;
+    view->renderPage()->installEventFilter(&recorder);
+    auto send = [&](QEvent::Type type, const QPoint &local) {
+        QMouseEvent event(type, local, window.mapToGlobal(local), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &event);
+    };
+    // Outside the strip and not pressed: nothing.
+    send(QEvent::NonClientAreaMouseButtonPress, QPoint(50, 200));
+    send(QEvent::NonClientAreaMouseMove, QPoint(50, 200));
+    // Pressed in the strip, released below it: the page still sees the release.
+    send(QEvent::NonClientAreaMouseButtonPress, QPoint(50, 20));
+    send(QEvent::NonClientAreaMouseMove, QPoint(60, 20));
+    send(QEvent::NonClientAreaMouseButtonRelease, QPoint(50, 200));
+    // An ordinary release only counts after a caption press.
+    send(QEvent::MouseButtonRelease, QPoint(50, 20));
+    KivTest::spinEventLoop(50);
+    QCOMPARE(recorder.types,
+             (QList<QEvent::Type>{QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::MouseButtonRelease}));
+
+    // A window whose name is not listed is left alone.
+    recorder.types.clear();
+    window.setObjectName(QStringLiteral("SomeOtherWindow"));
+    send(QEvent::NonClientAreaMouseButtonPress, QPoint(50, 20));
+    KivTest::spinEventLoop(50);
+    QVERIFY(recorder.types.isEmpty());
+}
+
+void TestKivWebView::downloadGoesThroughTheSaveDialog_data()
+{
+    QTest::addColumn<QString>("suggested");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("handedOver");
+    QTest::newRow("suffix kept") << QStringLiteral("report.pdf") << QStringLiteral("mine.pdf")
+                                 << QStringLiteral("mine.pdf");
+    QTest::newRow("suffix added") << QStringLiteral("report.pdf") << QStringLiteral("mine")
+                                  << QStringLiteral("mine.pdf");
+    QTest::newRow("numeric suffix") << QStringLiteral("report.2") << QStringLiteral("mine")
+                                    << QStringLiteral("mine");
+    QTest::newRow("cancelled") << QStringLiteral("report.pdf") << QString() << QString();
+}
+
+void TestKivWebView::downloadGoesThroughTheSaveDialog()
+{
+    QFETCH(QString, suggested);
+    QFETCH(QString, chosen);
+    QFETCH(QString, handedOver);
+
+    QTemporaryDir dir;
+    KivWebSiblings::setSaveAsFilesPath(dir.filePath(QStringLiteral("downloads")));
+    KivWebView view;
+    QSignalSpy handed(KivWebSiblings::FileTransferState::instance(),
+                      &KivWebSiblings::FileTransferState::signalAddDownloadFile);
+    QString offered;
+    QString filter;
+    // Answers the save dialog as a user would.
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        answer.stop();
+        offered = dialog->selectedFiles().value(0);
+        filter = dialog->nameFilters().join(QStringLiteral(";;"));
+        if (chosen.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(dir.filePath(chosen));
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    answer.start(20);
+    emit view.webPage()->triggerDownload(QStringLiteral("https://files.test/d/report"), suggested);
+    QCOMPARE(offered, dir.filePath(QStringLiteral("downloads/")) + suggested);
+    QCOMPARE(filter, kivDownloadFilter(suggested));
+    if (handedOver.isEmpty()) {
+        QCOMPARE(handed.count(), 0);
+        return;
+    }
+    QCOMPARE(handed.count(), 1);
+    QCOMPARE(handed.constFirst().at(0).toString(), QStringLiteral("https://files.test/d/report"));
+    QCOMPARE(handed.constFirst().at(1).toString(), dir.filePath(handedOver));
+    QCOMPARE(KivWebSiblings::getSaveAsFilesPath(), dir.path());
 }
 
 KIV_WEB_TEST_MAIN(TestKivWebView)

@@ -35,8 +35,8 @@ QUrl loadBalancedDomain();
 // KivBase (KivSettings::instance("")): plain and typed settings.
 QVariant getSetting(const QString &key, const QVariant &defaultValue = QVariant());
 KIVWIDGETS_AUTOTEST_EXPORT void setSetting(const QString &key, const QVariant &value);
-QString getSaveAsFilesPath();
-void setSaveAsFilesPath(const QString &path);
+KIVWIDGETS_AUTOTEST_EXPORT QString getSaveAsFilesPath();
+KIVWIDGETS_AUTOTEST_EXPORT void setSaveAsFilesPath(const QString &path);
 QString getUploadFilesPath();
 void setUploadFilesPath(const QString &path);
 
