@@ -238,6 +238,8 @@ QAction *QCefWebPage::action(WebAction action) const
 
 void QCefWebPage::setWebChannelAllowList(const QStringList &entries)
 {
+    if (entries == m_channelAllowList)
+        return;
     m_channelAllowList = entries;
     installScripts();
 }

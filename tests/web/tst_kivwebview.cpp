@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QDesktopServices>
 #include <QElapsedTimer>
@@ -139,11 +140,13 @@ private slots:
     void cookieMessagesAreAnswered();
     void untrustedOriginGetsNoAnswer_data();
     void untrustedOriginGetsNoAnswer();
+    void hostsKnownAfterTheViewWasMade();
     void linkViewOpensOnlyWebAddresses_data();
     void linkViewOpensOnlyWebAddresses();
     void themeAndFactory();
     void captionWindowNames();
     void pageCannotDeleteTheBridge();
+    void gestureScrollFromAnotherThread();
     void captionStripClicksReachThePage();
     void downloadGoesThroughTheSaveDialog_data();
     void downloadGoesThroughTheSaveDialog();
@@ -393,6 +396,16 @@ void TestKivWebView::untrustedOriginGetsNoAnswer()
     QVERIFY(capture.containsPart(QtWarningMsg, QStringLiteral("GlobalWebBridge: refused postMessage for untrusted page")));
 }
 
+void TestKivWebView::hostsKnownAfterTheViewWasMade()
+{
+    KivWebView view;
+    HostSide host(&view);
+    KivWebSiblings::setServiceHosts({QUrl(QStringLiteral("https://api.class.test")), QUrl(), QUrl()});
+    // Loaded through the page, not the view: the allow list still follows.
+    view.webPage()->load(QUrl(QStringLiteral("https://api.class.test/late.html")), testPage());
+    QVERIFY(host.waitReady());
+}
+
 void TestKivWebView::linkViewOpensOnlyWebAddresses_data()
 {
     QTest::addColumn<QString>("address");
@@ -467,6 +480,25 @@ void TestKivWebView::pageCannotDeleteTheBridge()
     QVERIFY(host.waitReady());
     KivTest::spinEventLoop(50);
     QVERIFY(bridge);
+}
+
+void TestKivWebView::gestureScrollFromAnotherThread()
+{
+    KivWebView view;
+    view.resize(300, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(loadPage(view, QStringLiteral("<body style='height: 5000px'><script>"
+                                          "window.onscroll = function () { document.title = 'y' + window.scrollY; };"
+                                          "</script></body>")));
+    KivTest::spinEventLoop(100);
+    QThread *worker = QThread::create([&view] { view.onGestureVScroll(-240, true, QPointF(100, 100)); });
+    worker->start();
+    QVERIFY(worker->wait(5000));
+    delete worker;
+    QVERIFY(KivTest::waitForSignal(&view, &KivWebView::titleChanged));
+    QVERIFY(view.webPage()->title().startsWith(QLatin1Char('y')));
+    QVERIFY(view.webPage()->title() != QStringLiteral("y0"));
 }
 
 void TestKivWebView::captionStripClicksReachThePage()

@@ -91,7 +91,11 @@ KivWebView::KivWebView(QWidget *parent, bool b1, bool alwaysLoaded, bool b3, boo
 
     // Chromium makes its render widget with the first document, so the filter follows it.
     renderPage()->installEventFilter(this);
-    connect(page, &QCefWebPage::loadStarted, this, [this] { renderPage()->installEventFilter(this); });
+    connect(page, &QCefWebPage::loadStarted, this, [this] {
+        renderPage()->installEventFilter(this);
+        // Hosts and settings may have changed since the last load.
+        applyChannelAllowList();
+    });
     setAcceptDrops(false);
     setContextMenuPolicy(Qt::NoContextMenu);
 
@@ -126,7 +130,7 @@ void KivWebView::registerObject(KivWebBridge *bridge, const QString &name)
     if (!bridge)
         return;
     if (bridge != m_bridge && m_bridge)
-        connect(bridge, &KivWebBridge::callJs, m_bridge, &KivWebBridge::callJs);
+        connect(bridge, &KivWebBridge::callJs, m_bridge, &KivWebBridge::callJs, Qt::UniqueConnection);
     m_webChannel->registerObject(name, bridge);
 }
 
