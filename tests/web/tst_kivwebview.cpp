@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QThread>
@@ -148,6 +149,7 @@ private slots:
     void pageCannotDeleteTheBridge();
     void gestureScrollFromAnotherThread();
     void captionStripClicksReachThePage();
+    void contextMenuIsTheClientsMenu();
     void downloadGoesThroughTheSaveDialog_data();
     void downloadGoesThroughTheSaveDialog();
 };
@@ -540,6 +542,43 @@ void TestKivWebView::captionStripClicksReachThePage()
     send(QEvent::NonClientAreaMouseButtonPress, QPoint(50, 20));
     KivTest::spinEventLoop(50);
     QVERIFY(recorder.types.isEmpty());
+}
+
+void TestKivWebView::contextMenuIsTheClientsMenu()
+{
+    KivWebView view;
+    view.resize(300, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(loadPage(view, QStringLiteral("<p style='font-size: 40px'>some text</p>")));
+    KivTest::spinEventLoop(100);
+
+    QString look;
+    int actionCount = -1;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        closer.stop();
+        look = menu->property("class").toString();
+        actionCount = menu->actions().size();
+        menu->close();
+    });
+    closer.start(20);
+    const QPoint at(40, 40);
+    QMouseEvent press(QEvent::MouseButtonPress, at, view.renderPage()->mapToGlobal(at), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, view.renderPage()->mapToGlobal(at), Qt::RightButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view.renderPage(), &press);
+    QCoreApplication::sendEvent(view.renderPage(), &release);
+    QElapsedTimer timer;
+    timer.start();
+    while (look.isEmpty() && timer.elapsed() < 5000)
+        KivTest::spinEventLoop(20);
+    QCOMPARE(look, QStringLiteral("classroom"));
+    QVERIFY(actionCount > 0);
 }
 
 void TestKivWebView::downloadGoesThroughTheSaveDialog_data()
