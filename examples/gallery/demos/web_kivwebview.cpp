@@ -3,7 +3,6 @@
 #include "web/KivWebView.h"
 
 #include <QLabel>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -47,8 +46,6 @@ KIV_GALLERY_DEMO("web", "KivWebView", [](QWidget *stage) -> QWidget * {
     auto *view = new KivWebView(frame);
     view->setTheme(KivWebView::ThemeNormal);
     layout->addWidget(view, 1);
-    // Chromium makes its render widget, and with it the window, on the first
-    // load; the host shows its window first.
-    QTimer::singleShot(0, view, [view] { view->load(QUrl(QStringLiteral("qrc:/gallery/web/demo.html")), kDemoPage); });
+    view->load(QUrl(QStringLiteral("qrc:/gallery/web/demo.html")), kDemoPage);
     return frame;
 });

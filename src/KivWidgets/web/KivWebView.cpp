@@ -217,11 +217,6 @@ bool KivWebView::isTrustedPage() const
     return m_originPolicy.isTrusted(url());
 }
 
-const KivWebOriginPolicy &KivWebView::originPolicy() const
-{
-    return m_originPolicy;
-}
-
 void KivWebView::applyChannelAllowList()
 {
     webPage()->setWebChannelAllowList(m_originPolicy.channelAllowList());

@@ -62,7 +62,6 @@ public:
     // A local page loaded here makes its folder trusted (see KivWebOriginPolicy).
     void load(const QUrl &url, const QString &html = QString()) override;
     bool isTrustedPage() const;
-    const KivWebOriginPolicy &originPolicy() const;
 
     void onMessageForPostMessage(const QString &cbId, const QString &data, const QString &type, bool escape = true,
                                  const QString &logTag = QString());

@@ -60,6 +60,7 @@ private slots:
     void newWindowLinksFollowThePolicy_data();
     void newWindowLinksFollowThePolicy();
     void radiusRoundsTheCorners();
+    void pageIsPaintedInTheView();
     void cookiesByDomain();
 };
 
@@ -341,6 +342,25 @@ void TestQCefWebView::radiusRoundsTheCorners()
     QVERIFY(view.mask().contains(QPoint(290, 50)));
     view.page()->setRadius(0, 0);
     QVERIFY(view.mask().isEmpty());
+}
+
+void TestQCefWebView::pageIsPaintedInTheView()
+{
+    QCefWebView view;
+    view.resize(200, 100);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(KivTest::loadAndWait(&view, kLocalBase, QStringLiteral("<body style='background: #ff0000'></body>")));
+    QElapsedTimer timer;
+    timer.start();
+    QColor centre;
+    while (timer.elapsed() < 3000) {
+        centre = view.grab().toImage().pixelColor(100, 50);
+        if (centre == QColor(Qt::red))
+            break;
+        KivTest::spinEventLoop(50);
+    }
+    QCOMPARE(centre, QColor(Qt::red));
 }
 
 void TestQCefWebView::cookiesByDomain()
