@@ -400,35 +400,42 @@ void QCefWebPage::deliverInput(QEvent *event)
 
 void QCefWebPage::mousePressEvent(QMouseEvent *event)
 {
-    if (!m_allowMousePress)
-        return;
-    QMouseEvent copy(event->type(), event->localPos(), event->windowPos(), event->screenPos(), event->button(),
-                     event->buttons(), event->modifiers(), Qt::MouseEventSynthesizedByApplication);
-    deliverInput(&copy);
+    if (m_allowMousePress)
+        deliverMouse(event);
 }
 
 void QCefWebPage::mouseReleaseEvent(QMouseEvent *event)
 {
+    deliverMouse(event);
+}
+
+void QCefWebPage::mouseMoveEvent(QMouseEvent *event)
+{
+    deliverMouse(event);
+}
+
+void QCefWebPage::deliverMouse(QMouseEvent *event)
+{
     QMouseEvent copy(event->type(), event->localPos(), event->windowPos(), event->screenPos(), event->button(),
                      event->buttons(), event->modifiers(), Qt::MouseEventSynthesizedByApplication);
     deliverInput(&copy);
 }
 
-void QCefWebPage::mouseMoveEvent(QMouseEvent *event)
-{
-    mouseReleaseEvent(event);
-}
-
 void QCefWebPage::keyPressEvent(QKeyEvent *event)
 {
-    QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->nativeScanCode(), event->nativeVirtualKey(),
-                   event->nativeModifiers(), event->text(), event->isAutoRepeat(), ushort(event->count()));
-    deliverInput(&copy);
+    deliverKey(event);
 }
 
 void QCefWebPage::keyReleaseEvent(QKeyEvent *event)
 {
-    keyPressEvent(event);
+    deliverKey(event);
+}
+
+void QCefWebPage::deliverKey(QKeyEvent *event)
+{
+    QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->nativeScanCode(), event->nativeVirtualKey(),
+                   event->nativeModifiers(), event->text(), event->isAutoRepeat(), ushort(event->count()));
+    deliverInput(&copy);
 }
 
 void QCefWebPage::wheelEvent(QWheelEvent *event)

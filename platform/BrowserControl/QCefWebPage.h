@@ -152,6 +152,8 @@ private:
 
     bool contextMenuWanted() const;
     void deliverInput(QEvent *event);
+    void deliverMouse(QMouseEvent *event);
+    void deliverKey(QKeyEvent *event);
     void handleScriptReport(const QString &report);
     void handleConsoleMessage(int level, const QString &message, int line, const QString &source);
     void onDownloadRequested(QWebEngineDownloadItem *download);

@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QNetworkCookie>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -56,6 +57,7 @@ private slots:
     void framesOfOtherOriginsGetNoTransport();
     void keyInputReachesThePage();
     void scrollReachesThePage();
+    void mousePressesFollowThePagesSetting();
     void consoleOutputOnlyWhenEnabled();
     void newWindowLinksFollowThePolicy_data();
     void newWindowLinksFollowThePolicy();
@@ -261,6 +263,39 @@ void TestQCefWebView::scrollReachesThePage()
     KivTest::spinEventLoop(100);
     view.page()->onScroll(QPointF(100, 100), 0, -240);
     QVERIFY(waitForTitle(view, QStringLiteral("scrolled")));
+}
+
+void TestQCefWebView::mousePressesFollowThePagesSetting()
+{
+    QCefWebView view;
+    view.resize(300, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(KivTest::loadAndWait(
+        &view, kLocalBase,
+        QStringLiteral("<body style='margin: 0'><div style='width: 300px; height: 200px' "
+                       "onmousedown='document.title = \"down\" + (++window.downs)'></div>"
+                       "<script>window.downs = 0;</script></body>")));
+    KivTest::spinEventLoop(100);
+    auto click = [&view] {
+        const QPointF at(50, 50);
+        QMouseEvent press(QEvent::MouseButtonPress, at, at, view.mapToGlobal(at.toPoint()), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, at, view.mapToGlobal(at.toPoint()), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        view.page()->mousePressEvent(&press);
+        view.page()->mouseReleaseEvent(&release);
+    };
+    click();
+    QVERIFY(waitForTitle(view, QStringLiteral("down1")));
+    view.page()->setAllowHandleMousePress(false);
+    click();
+    view.page()->setAllowHandleMousePress(true);
+    click();
+    QVERIFY(waitForTitle(view, QStringLiteral("down2")));
+    // Had the refused press gone through, a third would follow.
+    KivTest::spinEventLoop(200);
+    QCOMPARE(view.page()->title(), QStringLiteral("down2"));
 }
 
 void TestQCefWebView::consoleOutputOnlyWhenEnabled()
