@@ -1,11 +1,14 @@
 #include "GalleryWindow.h"
 #include "ScreenshotRunner.h"
 
+#include "BrowserControlStartup.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 
 int main(int argc, char *argv[])
 {
+    prepareBrowserControlStartup();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kivgallery"));
     QApplication::setOrganizationName(QStringLiteral("KivWidgets"));

@@ -1,0 +1,104 @@
+#include "KivWebOriginPolicy.h"
+
+#include "KivWebSiblings_p.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+
+const QString KivWebOriginPolicy::kAllowListSettingKey = QStringLiteral("WebConfigTrustedOrigins");
+
+namespace {
+
+const QString kResourceScheme = QStringLiteral("qrc");
+
+QString folderOf(const QUrl &localPage)
+{
+    return QDir::cleanPath(QFileInfo(localPage.toLocalFile()).absolutePath());
+}
+
+bool isInside(const QString &path, const QString &folder)
+{
+    return path == folder || path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
+}
+
+} // namespace
+
+QString KivWebOriginPolicy::originOf(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    if ((scheme != QLatin1String("http") && scheme != QLatin1String("https")) || url.host().isEmpty())
+        return QString();
+    const int defaultPort = scheme == QLatin1String("https") ? 443 : 80;
+    const int port = url.port(defaultPort);
+    QString origin = scheme + QStringLiteral("://") + url.host(QUrl::FullyEncoded).toLower();
+    if (port != defaultPort)
+        origin += QLatin1Char(':') + QString::number(port);
+    return origin;
+}
+
+QStringList KivWebOriginPolicy::serviceOrigins()
+{
+    const KivWebSiblings::ServiceHosts hosts = KivWebSiblings::serviceHosts();
+    QStringList origins;
+    auto add = [&origins](const QString &origin) {
+        if (!origin.isEmpty() && !origins.contains(origin))
+            origins.append(origin);
+    };
+    add(originOf(hosts.apiServer));
+    add(originOf(hosts.staticServer));
+    add(originOf(hosts.webServer));
+    add(originOf(KivWebSiblings::loadBalancedDomain()));
+    const QStringList extra = KivWebSiblings::getSetting(kAllowListSettingKey).toStringList();
+    for (const QString &entry : extra) {
+        const QUrl url(entry.trimmed(), QUrl::StrictMode);
+        const QString origin = originOf(url);
+        if (origin.isEmpty() || (!url.path().isEmpty() && url.path() != QLatin1String("/")) || url.hasQuery()
+            || url.hasFragment() || !url.userInfo().isEmpty()) {
+            qWarning() << "KivWebOriginPolicy: ignored trusted origin" << entry;
+            continue;
+        }
+        add(origin);
+    }
+    return origins;
+}
+
+void KivWebOriginPolicy::allowLocalPage(const QUrl &url)
+{
+    if (!url.isLocalFile())
+        return;
+    const QString folder = folderOf(url);
+    if (!m_localFolders.contains(folder))
+        m_localFolders.append(folder);
+}
+
+bool KivWebOriginPolicy::isTrusted(const QUrl &url) const
+{
+    if (!url.isValid())
+        return false;
+    if (url.scheme().compare(kResourceScheme, Qt::CaseInsensitive) == 0)
+        return true;
+    if (url.isLocalFile()) {
+        const QString path = QDir::cleanPath(url.toLocalFile());
+        for (const QString &folder : m_localFolders) {
+            if (isInside(path, folder))
+                return true;
+        }
+        return false;
+    }
+    const QString origin = originOf(url);
+    return !origin.isEmpty() && serviceOrigins().contains(origin);
+}
+
+QStringList KivWebOriginPolicy::channelAllowList() const
+{
+    QStringList list{kResourceScheme + QLatin1Char(':')};
+    for (const QString &folder : m_localFolders) {
+        QString prefix = QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded);
+        if (!prefix.endsWith(QLatin1Char('/')))
+            prefix += QLatin1Char('/');
+        list.append(prefix);
+    }
+    list.append(serviceOrigins());
+    return list;
+}

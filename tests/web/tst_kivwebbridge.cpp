@@ -1,0 +1,380 @@
+#include "FakeWebView.h"
+#include "MessageCapture.h"
+#include "web/BrowserPopupWebBridge.h"
+#include "web/GlobalWebBridge.h"
+#include "web/KivWebOriginPolicy.h"
+#include "web/KivWebSiblings_p.h"
+#include "web/KivWebView.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// The replies' script as the page receives it: wrapped by the bridge's
+// reply path, then once more by the base's script path.
+QString replyScript(const QString &escapedJson)
+{
+    return KivWebSiblings::catchedJs(
+        KivWebSiblings::catchedJs(QStringLiteral("window.widget.onMessage('%1')").arg(escapedJson)));
+}
+
+} // namespace
+
+// Opens the protected reply operations to the test.
+class TestBridge : public GlobalWebBridge
+{
+public:
+    using GlobalWebBridge::GlobalWebBridge;
+    using GlobalWebBridge::commonCallback;
+    using GlobalWebBridge::onMessageForPostMessage;
+    using GlobalWebBridge::postMessageImpl;
+    using GlobalWebBridge::runJavaScriptFunc;
+};
+
+class TestKivWebBridge : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void runJavaScriptFuncCallsTheFunction();
+    void bridgeWithoutViewIgnoresCalls();
+    void baseSlotsReachTheView();
+    void escapeForScript_data();
+    void escapeForScript();
+    void replyIsDroppedWhileNotLoaded();
+    void callbackIsNeverGatedAndEscapesItsKey();
+    void testMessageIsServedSilently();
+    void loadFinishMessageMarksThePage();
+    void forwardedMessages_data();
+    void forwardedMessages();
+    void openFileAndSwitchTabScripts();
+    void untrustedPageIsRefused();
+    void notServedMethodsAnswerNothing();
+    void contextPodIsShared();
+    void copiedInterfaceSharesItsSignalHelper();
+    void originOf_data();
+    void originOf();
+    void trustedPages_data();
+    void trustedPages();
+    void badAllowListEntriesAreIgnored();
+    void downloadFilter_data();
+    void downloadFilter();
+};
+
+void TestKivWebBridge::init()
+{
+    KivWebSiblings::setServiceHosts({});
+    KivWebSiblings::setLoadBalancedDomain(QUrl());
+    QSettings().remove(KivWebOriginPolicy::kAllowListSettingKey);
+}
+
+void TestKivWebBridge::runJavaScriptFuncCallsTheFunction()
+{
+    FakeWebView view;
+    TestBridge bridge(&view);
+    bridge.runJavaScriptFunc(QStringLiteral("f"), QStringLiteral("[1,2]"));
+    QCOMPARE(view.scripts, QStringList{KivWebSiblings::catchedJs(QStringLiteral("f([1,2])"))});
+}
+
+void TestKivWebBridge::bridgeWithoutViewIgnoresCalls()
+{
+    MessageCapture capture;
+    TestBridge bridge;
+    bridge.runJavaScript(QStringLiteral("x()"));
+    bridge.pageLoadFinished();
+    bridge.refreshPageRecieved();
+    bridge.onMessageForPostMessage(QStringLiteral("cb"), QStringLiteral("d"), QStringLiteral("t"));
+    QVERIFY(!bridge.postMessageImpl(QStringLiteral("{\"type\":\"x\"}")));
+    KIV_VERIFY_NO_PROBLEMS(capture);
+}
+
+void TestKivWebBridge::baseSlotsReachTheView()
+{
+    FakeWebView view;
+    BrowserPopupWebBridge bridge(&view);
+    bridge.pageLoadFinished();
+    bridge.refreshPageRecieved();
+    QCOMPARE(view.pageLoadFinishedCalls, 1);
+    QCOMPARE(view.refreshReceivedCalls, 1);
+    MessageCapture capture;
+    bridge.sendStatisticData(QStringLiteral("course"), QStringLiteral("opened"));
+    QVERIFY(capture.contains(QtInfoMsg, QStringLiteral("sendStatisticData module: course log: opened")));
+}
+
+void TestKivWebBridge::escapeForScript_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("escaped");
+    QTest::newRow("plain") << QStringLiteral("abc") << QStringLiteral("abc");
+    QTest::newRow("apostrophe") << QStringLiteral("it's") << QStringLiteral("it\\'s");
+    QTest::newRow("backslash") << QStringLiteral("a\\b") << QStringLiteral("a\\\\b");
+    // The backslash goes first, so the one added before the apostrophe stays single.
+    QTest::newRow("escaped apostrophe") << QStringLiteral("\\'") << QStringLiteral("\\\\\\'");
+}
+
+void TestKivWebBridge::escapeForScript()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, escaped);
+    QCOMPARE(GlobalWebBridge::escapeForScript(text), escaped);
+}
+
+void TestKivWebBridge::replyIsDroppedWhileNotLoaded()
+{
+    FakeWebView view;
+    view.loaded = false;
+    TestBridge bridge(&view);
+    bridge.onMessageForPostMessage(QString(), QStringLiteral("x"), QStringLiteral("t"));
+    bridge.onMessageForPostMessage(QJsonObject{{QStringLiteral("type"), QStringLiteral("t")}});
+    QVERIFY(view.scripts.isEmpty());
+
+    view.loaded = true;
+    MessageCapture capture;
+    bridge.onMessageForPostMessage(QStringLiteral("7"), QStringLiteral("it's"), QStringLiteral("t"), true,
+                                   QStringLiteral("[tag]"));
+    const QString json = QStringLiteral("{\"cbId\":\"7\",\"data\":\"it\\'s\",\"type\":\"t\"}");
+    QCOMPARE(view.scripts, QStringList{replyScript(json)});
+    QVERIFY(capture.contains(QtInfoMsg,
+                             QStringLiteral("[tag] ")
+                                 + KivWebSiblings::catchedJs(QStringLiteral("window.widget.onMessage('%1')").arg(json))));
+}
+
+void TestKivWebBridge::callbackIsNeverGatedAndEscapesItsKey()
+{
+    FakeWebView view;
+    view.loaded = false;
+    TestBridge bridge(&view);
+    bridge.commonCallback(QStringLiteral("k'"), QStringLiteral("a'b"));
+    QCOMPARE(view.scripts,
+             QStringList{KivWebSiblings::catchedJs(QStringLiteral("window.kivClientAPI.callback('k\\'', 'a\\'b')"))});
+}
+
+void TestKivWebBridge::testMessageIsServedSilently()
+{
+    FakeWebView view;
+    TestBridge bridge(&view);
+    QSignalSpy forwarded(view.getSignalHelper(), &KivWebPageInterfaceSignalHelper::postMessage);
+    QVERIFY(bridge.postMessageImpl(QStringLiteral("{\"type\":\"test\",\"cbId\":\"1\"}")));
+    QVERIFY(view.scripts.isEmpty());
+    QCOMPARE(forwarded.count(), 0);
+}
+
+void TestKivWebBridge::loadFinishMessageMarksThePage()
+{
+    FakeWebView view;
+    TestBridge bridge(&view);
+    QVERIFY(bridge.postMessageImpl(QStringLiteral("{\"type\":\"loadFinish\"}")));
+    QCOMPARE(view.webLoadFinishedCalls, 1);
+}
+
+void TestKivWebBridge::forwardedMessages_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("data");
+
+    QTest::newRow("other type") << QStringLiteral("{\"type\":\"openClass\",\"cbId\":\"c\",\"msgId\":\"m\",\"data\":{\"a\":1}}")
+                                << QStringLiteral("openClass") << QStringLiteral("m") << QStringLiteral("{\"a\":1}");
+    QTest::newRow("school info rewritten") << QStringLiteral("{\"type\":\"getSchoolInfo\",\"msgId\":\"m\",\"data\":[1,2]}")
+                                           << QStringLiteral("getBatchSchoolInfo") << QStringLiteral("m")
+                                           << QStringLiteral("{\"schoolList\":[1,2]}");
+    QTest::newRow("numeric msgId") << QStringLiteral("{\"type\":\"x\",\"msgId\":7}") << QStringLiteral("x")
+                                   << QStringLiteral("7") << QStringLiteral("{}");
+    QTest::newRow("data not an object") << QStringLiteral("{\"type\":\"x\",\"data\":\"text\"}") << QStringLiteral("x")
+                                        << QString() << QStringLiteral("{}");
+    QTest::newRow("not json") << QStringLiteral("{oops") << QString() << QString() << QStringLiteral("{}");
+    QTest::newRow("array") << QStringLiteral("[1]") << QString() << QString() << QStringLiteral("{}");
+    QTest::newRow("truncated") << QStringLiteral("{\"type\":\"test\"") << QString() << QString()
+                               << QStringLiteral("{}");
+}
+
+void TestKivWebBridge::forwardedMessages()
+{
+    QFETCH(QString, request);
+    QFETCH(QString, type);
+    QFETCH(QString, id);
+    QFETCH(QString, data);
+
+    FakeWebView view;
+    TestBridge bridge(&view);
+    QSignalSpy forwarded(view.getSignalHelper(), &KivWebPageInterfaceSignalHelper::postMessage);
+    bridge.postMessage(request);
+    QCOMPARE(forwarded.count(), 1);
+    QCOMPARE(forwarded.constFirst().at(0).toString(), type);
+    QCOMPARE(forwarded.constFirst().at(1).toString(), id);
+    QCOMPARE(forwarded.constFirst().at(2).toString(), data);
+    QVERIFY(view.scripts.isEmpty());
+}
+
+void TestKivWebBridge::openFileAndSwitchTabScripts()
+{
+    FakeWebView view;
+    view.loaded = false;
+    TestBridge bridge(&view);
+    bridge.callJsToOpenFile(2, 3);
+    bridge.callJsToSwitchTab(QStringLiteral("it's"));
+    QCOMPARE(view.scripts,
+             (QStringList{KivWebSiblings::catchedJs(QStringLiteral(
+                              "window.widget.onMessage({\"data\":{\"fileIndex\":3,\"tabIndex\":2},\"type\":\"openFile\"})")),
+                          KivWebSiblings::catchedJs(QStringLiteral(
+                              "window.widget.onMessage({\"data\":{\"tabName\":\"it's\"},\"type\":\"switchTab\"})"))}));
+}
+
+void TestKivWebBridge::untrustedPageIsRefused()
+{
+    FakeWebView view;
+    view.pageUrl = QUrl(QStringLiteral("https://elsewhere.example/page.html?token=secret"));
+    TestBridge bridge(&view);
+    QSignalSpy forwarded(view.getSignalHelper(), &KivWebPageInterfaceSignalHelper::postMessage);
+    MessageCapture capture;
+    bridge.postMessage(QStringLiteral("{\"type\":\"openClass\"}"));
+    bridge.pageLoadFinished();
+    bridge.onMessageForPostMessage(QString(), QStringLiteral("x"), QStringLiteral("t"));
+    QCOMPARE(forwarded.count(), 0);
+    QCOMPARE(view.pageLoadFinishedCalls, 0);
+    QVERIFY(view.scripts.isEmpty());
+    QVERIFY(capture.contains(QtWarningMsg, QStringLiteral("GlobalWebBridge: refused postMessage for untrusted page "
+                                                          "https://elsewhere.example/page.html")));
+    QVERIFY(!capture.containsPart(QtWarningMsg, QStringLiteral("secret")));
+
+    // Once the service's own host is known, the same page is answered.
+    KivWebSiblings::setServiceHosts({QUrl(QStringLiteral("https://elsewhere.example/api")), QUrl(), QUrl()});
+    bridge.postMessage(QStringLiteral("{\"type\":\"openClass\"}"));
+    QCOMPARE(forwarded.count(), 1);
+}
+
+void TestKivWebBridge::notServedMethodsAnswerNothing()
+{
+    FakeWebView view;
+    TestBridge bridge(&view);
+    MessageCapture capture;
+    QCOMPARE(bridge.serverDate(), 0ull);
+    QCOMPARE(bridge.clientInfo(), QString());
+    QVERIFY(!bridge.getFunctionConfigData(QStringLiteral("k")).isValid());
+    QVERIFY(capture.contains(QtInfoMsg, QStringLiteral("GlobalWebBridge: serverDate not served")));
+    QVERIFY(view.scripts.isEmpty());
+}
+
+void TestKivWebBridge::contextPodIsShared()
+{
+    class PodBridge : public KivWebBridge
+    {
+    public:
+        using KivWebBridge::getContextPod;
+    };
+    PodBridge bridge;
+    QVERIFY(bridge.getContextPod().isNull());
+    auto pod = QSharedPointer<BridgeContextPod>::create(QStringLiteral("school"), QStringLiteral("course"));
+    bridge.setContextPod(pod);
+    pod->courseId = QStringLiteral("changed");
+    QCOMPARE(bridge.getContextPod()->schoolId, QStringLiteral("school"));
+    QCOMPARE(bridge.getContextPod()->courseId, QStringLiteral("changed"));
+}
+
+void TestKivWebBridge::copiedInterfaceSharesItsSignalHelper()
+{
+    QPointer<KivWebPageInterfaceSignalHelper> helper;
+    {
+        FakeWebView original;
+        helper = original.getSignalHelper();
+        QSignalSpy spy(helper, &KivWebPageInterfaceSignalHelper::renderPageAdded);
+        {
+            FakeWebView copy(original);
+            QCOMPARE(copy.getSignalHelper(), original.getSignalHelper());
+            emit copy.getSignalHelper()->renderPageAdded();
+        }
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(helper);
+    }
+    QVERIFY(!helper);
+}
+
+void TestKivWebBridge::originOf_data()
+{
+    QTest::addColumn<QUrl>("url");
+    QTest::addColumn<QString>("origin");
+    QTest::newRow("https") << QUrl(QStringLiteral("https://Api.Example.com/x?y")) << QStringLiteral("https://api.example.com");
+    QTest::newRow("default port") << QUrl(QStringLiteral("http://a.example:80/")) << QStringLiteral("http://a.example");
+    QTest::newRow("other port") << QUrl(QStringLiteral("https://a.example:8443/")) << QStringLiteral("https://a.example:8443");
+    QTest::newRow("file") << QUrl(QStringLiteral("file:///etc/passwd")) << QString();
+    QTest::newRow("data") << QUrl(QStringLiteral("data:text/html,x")) << QString();
+}
+
+void TestKivWebBridge::originOf()
+{
+    QFETCH(QUrl, url);
+    QFETCH(QString, origin);
+    QCOMPARE(KivWebOriginPolicy::originOf(url), origin);
+}
+
+void TestKivWebBridge::trustedPages_data()
+{
+    QTest::addColumn<QUrl>("url");
+    QTest::addColumn<bool>("trusted");
+    QTest::newRow("api host") << QUrl(QStringLiteral("https://api.class.test/a")) << true;
+    QTest::newRow("static host") << QUrl(QStringLiteral("https://static.class.test/b.html")) << true;
+    QTest::newRow("load-balanced domain") << QUrl(QStringLiteral("https://lb.class.test/c")) << true;
+    QTest::newRow("from the setting") << QUrl(QStringLiteral("https://extra.class.test:8443/d")) << true;
+    QTest::newRow("api host over http") << QUrl(QStringLiteral("http://api.class.test/a")) << false;
+    QTest::newRow("subdomain") << QUrl(QStringLiteral("https://x.api.class.test/a")) << false;
+    QTest::newRow("look-alike") << QUrl(QStringLiteral("https://api.class.test.evil.test/a")) << false;
+    QTest::newRow("resource") << QUrl(QStringLiteral("qrc:/pages/index.html")) << true;
+    QTest::newRow("host-loaded folder") << QUrl(QStringLiteral("file:///srv/pages/sub/p.html")) << true;
+    QTest::newRow("next to the folder") << QUrl(QStringLiteral("file:///srv/pagesx/p.html")) << false;
+    QTest::newRow("climbing out") << QUrl(QStringLiteral("file:///srv/pages/../secret/p.html")) << false;
+    QTest::newRow("other file") << QUrl(QStringLiteral("file:///etc/passwd")) << false;
+    QTest::newRow("blank") << QUrl(QStringLiteral("about:blank")) << false;
+    QTest::newRow("data") << QUrl(QStringLiteral("data:text/html,x")) << false;
+    QTest::newRow("empty") << QUrl() << false;
+}
+
+void TestKivWebBridge::trustedPages()
+{
+    QFETCH(QUrl, url);
+    QFETCH(bool, trusted);
+    KivWebSiblings::setServiceHosts({QUrl(QStringLiteral("https://api.class.test")),
+                                     QUrl(QStringLiteral("https://static.class.test/res/")), QUrl()});
+    KivWebSiblings::setLoadBalancedDomain(QUrl(QStringLiteral("https://lb.class.test")));
+    KivWebSiblings::setSetting(KivWebOriginPolicy::kAllowListSettingKey,
+                               QStringList{QStringLiteral("https://extra.class.test:8443")});
+    KivWebOriginPolicy policy;
+    policy.allowLocalPage(QUrl(QStringLiteral("file:///srv/pages/index.html")));
+    QCOMPARE(policy.isTrusted(url), trusted);
+}
+
+void TestKivWebBridge::badAllowListEntriesAreIgnored()
+{
+    KivWebSiblings::setSetting(KivWebOriginPolicy::kAllowListSettingKey,
+                               QStringList{QStringLiteral("https://good.test"), QStringLiteral("file:///etc"),
+                                           QStringLiteral("https://path.test/x"), QStringLiteral("not a url")});
+    MessageCapture capture;
+    QCOMPARE(KivWebOriginPolicy::serviceOrigins(), QStringList{QStringLiteral("https://good.test")});
+    QCOMPARE(capture.messages(QtWarningMsg).size(), 3);
+}
+
+void TestKivWebBridge::downloadFilter_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("suffix") << QStringLiteral("report.pdf") << QStringLiteral("ID_XFiles (*.pdf);;ID_AllFiles (*)");
+    QTest::newRow("numeric suffix") << QStringLiteral("report.2") << QStringLiteral("ID_XFiles (*);;ID_AllFiles (*)");
+    QTest::newRow("no suffix") << QStringLiteral("report") << QStringLiteral("ID_XFiles (*);;ID_AllFiles (*)");
+}
+
+void TestKivWebBridge::downloadFilter()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, filter);
+    MessageCapture capture;
+    QCOMPARE(kivDownloadFilter(fileName), filter);
+    KIV_VERIFY_NO_PROBLEMS(capture);
+}
+
+QTEST_MAIN(TestKivWebBridge)
+#include "tst_kivwebbridge.moc"
