@@ -1,0 +1,68 @@
+#include "GalleryRegistry.h"
+
+#include "basic/labels/IconTextView.h"
+#include "basic/labels/MaxTwoLineLabelWithIconWidget.h"
+#include "basic/labels/NewFeatureRedDotLabel.h"
+#include "basic/labels/QClickLabel.h"
+#include "basic/labels/QCustomClickLabel.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+namespace {
+
+QPixmap squareIcon(int side)
+{
+    QPixmap pixmap(side, side);
+    pixmap.fill(QColor(0x3d, 0x7e, 0xff));
+    return pixmap;
+}
+
+const QString kWhiteLook = QStringLiteral("background: #FFFFFF; color: #333333;");
+
+} // namespace
+
+KIV_GALLERY_DEMO("basic", "VerticalIconTextView", [](QWidget *stage) -> QWidget * {
+    auto *view = new VerticalIconTextView(stage);
+    view->setStyleSheet(kWhiteLook);
+    view->getIconLabel()->setPixmap(squareIcon(32));
+    view->setText(QStringLiteral("Homework"));
+    view->setFixedSize(120, 80);
+    return view;
+});
+
+KIV_GALLERY_DEMO("basic", "HorizontalIconTextView", [](QWidget *stage) -> QWidget * {
+    auto *view = new HorizontalIconTextView(stage);
+    view->setStyleSheet(kWhiteLook);
+    view->getIconLabel()->setPixmap(squareIcon(28));
+    view->setText(QStringLiteral("Share to class"));
+    view->setFixedSize(180, 40);
+    return view;
+});
+
+KIV_GALLERY_DEMO("basic", "MaxTwoLineLabelWithIconWidget", [](QWidget *stage) -> QWidget * {
+    auto *label = new MaxTwoLineLabelWithIconWidget(stage, true, 200, 16,
+        QStringLiteral("Unit three review: fractions, decimals and percentages with worked examples"));
+    label->setStyleSheet(kWhiteLook);
+    label->getIconLabel()->setPixmap(squareIcon(16));
+    label->setFixedWidth(200);
+    return label;
+});
+
+KIV_GALLERY_DEMO("basic", "QClickLabel", [](QWidget *stage) -> QWidget * {
+    auto *label = new QClickLabel(QStringLiteral("View details"), stage);
+    label->setStyleSheet(QStringLiteral("background: #FFFFFF; color: #3d7eff;"));
+    label->setFixedSize(120, 24);
+    return label;
+});
+
+KIV_GALLERY_DEMO("basic", "QCustomClickLabel", [](QWidget *stage) -> QWidget * {
+    auto *label = new QCustomClickLabel(
+        QStringLiteral("A course description long enough to need two lines, and then some more, so it elides."), stage);
+    label->setStyleSheet(kWhiteLook);
+    label->setFixedSize(180, 40);
+    return label;
+});
+
+KIV_GALLERY_DEMO(
+    "basic", "NewFeatureRedDotLabel", [](QWidget *stage) -> QWidget * { return new NewFeatureRedDotLabel(stage); });
