@@ -1,10 +1,13 @@
 #include "GalleryRegistry.h"
 
+#include "basic/labels/ElidedLabel.h"
 #include "basic/labels/IconTextView.h"
+#include "basic/labels/KivElidedLabel.h"
 #include "basic/labels/MaxTwoLineLabelWithIconWidget.h"
 #include "basic/labels/NewFeatureRedDotLabel.h"
 #include "basic/labels/QClickLabel.h"
 #include "basic/labels/QCustomClickLabel.h"
+#include "basic/labels/ScrollLabel.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -66,3 +69,30 @@ KIV_GALLERY_DEMO("basic", "QCustomClickLabel", [](QWidget *stage) -> QWidget * {
 
 KIV_GALLERY_DEMO(
     "basic", "NewFeatureRedDotLabel", [](QWidget *stage) -> QWidget * { return new NewFeatureRedDotLabel(stage); });
+
+KIV_GALLERY_DEMO("basic", "KivElidedLabel", [](QWidget *stage) -> QWidget * {
+    auto *label = new KivElidedLabel(stage);
+    label->setStyleSheet(kWhiteLook);
+    label->setFixedSize(200, label->fontMetrics().lineSpacing() * 3);
+    label->setText(QStringLiteral("Fractions compare parts of a whole; decimals write them in tenths and "
+                                  "hundredths; percentages scale them to a hundred, and all three describe "
+                                  "the same amounts in different ways."));
+    return label;
+});
+
+KIV_GALLERY_DEMO("basic", "ElidedLabel", [](QWidget *stage) -> QWidget * {
+    auto *label = new ElidedLabel(
+        QStringLiteral("/home/teacher/courses/2026/spring/mathematics/unit-3/review.zpk"), Qt::ElideMiddle, stage);
+    label->setStyleSheet(kWhiteLook);
+    label->setFixedSize(220, 24);
+    return label;
+});
+
+KIV_GALLERY_DEMO("basic", "ScrollLabel", [](QWidget *stage) -> QWidget * {
+    auto *scroll = new ScrollLabel(stage);
+    scroll->setStyleSheet(kWhiteLook);
+    scroll->setAttribute(Qt::WA_StyledBackground);
+    scroll->setFixedSize(160, 24);
+    scroll->setText(QStringLiteral("Live now: open class on fractions and decimals"));
+    return scroll;
+});
