@@ -50,6 +50,15 @@ QString longText()
                           "percentages scale them to a hundred, and all three describe the same amounts.");
 }
 
+// A 100-pixel marquee with a 160-pixel text.
+void startGliding(ScrollLabel &scroll)
+{
+    scroll.resize(100, 24);
+    scroll.show();
+    scroll.label()->setFixedWidth(160);
+    scroll.setText(QStringLiteral("A long marquee text"));
+}
+
 } // namespace
 
 class TestElidedLabels : public QObject
@@ -191,10 +200,7 @@ void TestElidedLabels::elideNonePaintsAsLabel()
 void TestElidedLabels::scrollLabelGlidesBackAndForth()
 {
     ScrollLabel scroll;
-    scroll.resize(100, 24);
-    scroll.show();
-    scroll.label()->setFixedWidth(160);
-    scroll.setText(QStringLiteral("A long marquee text"));
+    startGliding(scroll);
     auto *timeLine = scroll.findChild<QTimeLine *>();
     QVERIFY(timeLine);
     QCOMPARE(timeLine->state(), QTimeLine::Running);
@@ -218,10 +224,7 @@ void TestElidedLabels::scrollLabelGlidesBackAndForth()
 void TestElidedLabels::scrollLabelCentresFittingText()
 {
     ScrollLabel scroll;
-    scroll.resize(100, 24);
-    scroll.show();
-    scroll.label()->setFixedWidth(160);
-    scroll.setText(QStringLiteral("A long marquee text"));
+    startGliding(scroll);
     scroll.resize(200, 24);
     auto *timeLine = scroll.findChild<QTimeLine *>();
     QCOMPARE(timeLine->state(), QTimeLine::NotRunning);
@@ -232,10 +235,7 @@ void TestElidedLabels::scrollLabelCentresFittingText()
 void TestElidedLabels::scrollLabelRestartsOnResize()
 {
     ScrollLabel scroll;
-    scroll.resize(100, 24);
-    scroll.show();
-    scroll.label()->setFixedWidth(160);
-    scroll.setText(QStringLiteral("A long marquee text"));
+    startGliding(scroll);
     auto *timeLine = scroll.findChild<QTimeLine *>();
     timeLine->setCurrentTime(4000); // now gliding back
     timeLine->setCurrentTime(1500);

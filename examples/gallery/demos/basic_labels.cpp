@@ -2,6 +2,7 @@
 
 #include "basic/labels/ElidedLabel.h"
 #include "basic/labels/IconTextView.h"
+#include "basic/labels/KivBriefLabel.h"
 #include "basic/labels/KivElidedLabel.h"
 #include "basic/labels/MaxTwoLineLabelWithIconWidget.h"
 #include "basic/labels/NewFeatureRedDotLabel.h"
@@ -95,4 +96,13 @@ KIV_GALLERY_DEMO("basic", "ScrollLabel", [](QWidget *stage) -> QWidget * {
     scroll->setFixedSize(160, 24);
     scroll->setText(QStringLiteral("Live now: open class on fractions and decimals"));
     return scroll;
+});
+
+KIV_GALLERY_DEMO("basic", "KivBriefLabel", [](QWidget *stage) -> QWidget * {
+    auto *brief = new KivBriefLabel(stage);
+    brief->setAttribute(Qt::WA_StyledBackground);
+    brief->setStyleSheet(QStringLiteral("KivBriefLabel{background: #FFFFFF;}"));
+    brief->setPlaceholderText(QStringLiteral("Add a short introduction"));
+    brief->setText(QStringLiteral("Weekly practice for the spring term: fractions, decimals, percentages and ratios."));
+    return brief;
 });
