@@ -44,7 +44,11 @@ class TestClickLabels : public QObject
 
 private slots:
     void init() { m_capture.reset(new MessageCapture); }
-    void cleanup() { KIV_VERIFY_NO_PROBLEMS(*m_capture); }
+    void cleanup()
+    {
+        KIV_VERIFY_NO_PROBLEMS(*m_capture);
+        m_capture.reset();
+    }
 
     void releaseEmitsOnlyForLeft_data();
     void releaseEmitsOnlyForLeft();

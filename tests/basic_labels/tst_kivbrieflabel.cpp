@@ -58,7 +58,11 @@ class TestKivBriefLabel : public QObject
 
 private slots:
     void init() { m_capture.reset(new MessageCapture); }
-    void cleanup() { KIV_VERIFY_NO_PROBLEMS(*m_capture); }
+    void cleanup()
+    {
+        KIV_VERIFY_NO_PROBLEMS(*m_capture);
+        m_capture.reset();
+    }
 
     void shortTextFitsOneLine();
     void longTextElidesToTwoLines();

@@ -4,6 +4,8 @@
 #include "basic/labels/IconTextView.h"
 #include "basic/labels/KivBriefLabel.h"
 #include "basic/labels/KivElidedLabel.h"
+#include "basic/labels/KivFileLineEdit.h"
+#include "basic/labels/KivTextLineEdit.h"
 #include "basic/labels/MaxTwoLineLabelWithIconWidget.h"
 #include "basic/labels/NewFeatureRedDotLabel.h"
 #include "basic/labels/QClickLabel.h"
@@ -105,4 +107,19 @@ KIV_GALLERY_DEMO("basic", "KivBriefLabel", [](QWidget *stage) -> QWidget * {
     brief->setPlaceholderText(QStringLiteral("Add a short introduction"));
     brief->setText(QStringLiteral("Weekly practice for the spring term: fractions, decimals, percentages and ratios."));
     return brief;
+});
+
+KIV_GALLERY_DEMO("basic", "KivFileLineEdit", [](QWidget *stage) -> QWidget * {
+    auto *edit = new KivFileLineEdit(stage);
+    edit->setMaximumWidth(220);
+    edit->setText(QStringLiteral("Unit three review.zpk"));
+    return edit;
+});
+
+KIV_GALLERY_DEMO("basic", "KivTextLineEdit", [](QWidget *stage) -> QWidget * {
+    auto *edit = new KivTextLineEdit(stage);
+    edit->setMaximumWidth(220);
+    edit->setPlaceholderText(QStringLiteral("Class name"));
+    edit->setText(QStringLiteral("Grade 5 mathematics"));
+    return edit;
 });
