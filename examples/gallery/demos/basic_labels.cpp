@@ -11,6 +11,7 @@
 #include "basic/labels/QClickLabel.h"
 #include "basic/labels/QCustomClickLabel.h"
 #include "basic/labels/ScrollLabel.h"
+#include "basic/labels/ShortcutEdit.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -121,5 +122,12 @@ KIV_GALLERY_DEMO("basic", "KivTextLineEdit", [](QWidget *stage) -> QWidget * {
     edit->setMaximumWidth(220);
     edit->setPlaceholderText(QStringLiteral("Class name"));
     edit->setText(QStringLiteral("Grade 5 mathematics"));
+    return edit;
+});
+
+KIV_GALLERY_DEMO("basic", "ShortcutEdit", [](QWidget *stage) -> QWidget * {
+    auto *edit = new ShortcutEdit(stage);
+    edit->setFixedWidth(160);
+    edit->setKeySequence(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
     return edit;
 });
