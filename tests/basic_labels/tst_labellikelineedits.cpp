@@ -25,6 +25,19 @@ int iconPixels(const QImage &image, int left)
     return n;
 }
 
+// Bounding box of the pixels of one colour.
+QRect colourBox(const QImage &image, const QColor &colour)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y).rgb() == colour.rgb())
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
 } // namespace
 
 class TestLabelLikeLineEdits : public QObject
@@ -53,6 +66,7 @@ private slots:
     void pressThatGaveFocusIsSwallowed();
     void textEditPaintsIconOnlyWhileDisplaying();
     void fileEditLogsWidths();
+    void textEditIconFollowsHoverSizeAndOffset();
 
 private:
     template <typename Edit> Edit *makeEdit();
@@ -357,6 +371,23 @@ void TestLabelLikeLineEdits::fileEditLogsWidths()
     const int width = edit->fontMetrics().horizontalAdvance(QStringLiteral("plan.zpk"));
     QVERIFY2(m_capture->contains(QtInfoMsg, QStringLiteral("maxWidth:textWidth %1 %2").arg(kMax).arg(width)),
         qPrintable(m_capture->messages(QtInfoMsg).join(QLatin1Char('\n'))));
+}
+
+void TestLabelLikeLineEdits::textEditIconFollowsHoverSizeAndOffset()
+{
+    auto *edit = makeEdit<KivTextLineEdit>();
+    edit->setIcon(QStringLiteral(":/basic_labels/icon_normal.svg"), QStringLiteral(":/basic_labels/icon_hover.svg"));
+    edit->setIconSize(QSize(10, 10));
+    edit->setIconOffset(3);
+    QCOMPARE(edit->textMargins(), QMargins(0, 0, 18, 0));
+    edit->setText(QStringLiteral("Unit"));
+    QCOMPARE(edit->width(), edit->fontMetrics().horizontalAdvance(QStringLiteral("Unit")) + 10 + 14);
+    const QRect expected(edit->width() - 12, (edit->height() - 10) / 2 + 3, 10, 10);
+    QCOMPARE(colourBox(edit->grab().toImage(), QColor(0x00, 0xc0, 0x00)), expected);
+    edit->setAttribute(Qt::WA_UnderMouse);
+    const QImage hovered = edit->grab().toImage();
+    QCOMPARE(colourBox(hovered, QColor(0xe0, 0x00, 0x00)), expected);
+    QVERIFY(colourBox(hovered, QColor(0x00, 0xc0, 0x00)).isNull());
 }
 
 QTEST_MAIN(TestLabelLikeLineEdits)
