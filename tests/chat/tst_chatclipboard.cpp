@@ -634,7 +634,8 @@ void TestChatClipboard::richImage_data()
     QTest::newRow("a too large picture") << QByteArray("{\"isThumbnail\":true,\"fileId\":1}") << -1 << true << none
                                          << quint64(0);
     QTest::newRow("not a thumbnail") << QByteArray("{\"isThumbnail\":false,\"fileId\":1}") << 2 << true
-                                     << QList<int> { ChatTextEdit::PictureObject, ChatTextEdit::PictureObject } << quint64(0);
+                                     << QList<int> { ChatTextEdit::PictureObject, ChatTextEdit::PictureObject }
+                                     << quint64(0);
     QTest::newRow("invalid json") << QByteArray("{\"isThumbnail\":tru") << 1 << true
                                   << QList<int> { ChatTextEdit::PictureObject } << quint64(0);
     QTest::newRow("oversized json") << QByteArray("{\"isThumbnail\":true,\"pad\":\"" + QByteArray(70000, 'x') + "\"}")

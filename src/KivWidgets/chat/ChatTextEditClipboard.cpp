@@ -439,7 +439,10 @@ void ChatTextEdit::insertFromMimeData(const QMimeData *source)
         if (text.isEmpty())
             return;
         QTextCursor cursor = textCursor();
+        // One undo step, which a cut at the length limit joins.
+        cursor.beginEditBlock();
         readCData(cursor, text);
+        cursor.endEditBlock();
         setTextCursor(cursor);
     };
     const auto insertImageData = [this, source] {
