@@ -316,6 +316,13 @@ void TestChatClipboard::readerGuards_data()
             + QString(300000, QLatin1Char('c'))
             + "]]></msgContent><msgExtra/></EditElement><EditElement type=\"0\"><![CDATA[after]]></EditElement>"
                                        << true << true << 0 << none << "after" << 0;
+    QString cloudCards;
+    for (int i = 0; i < 12; ++i)
+        cloudCards
+            += QStringLiteral("<EditElement type=\"7\" msgID=\"%1\"><msgContent/><msgExtra/></EditElement>").arg(i);
+    QTest::newRow("cloud cards are bounded")
+        << cloudCards << true << true << 0
+        << QVector<int>(ChatTextEdit::kMaxFileObjects, ChatTextEdit::CloudFileObject).toList() << QString() << 0;
     QTest::newRow("huge path") << "<EditElement type=\"1\" path=\"" + QString(5000, QLatin1Char('p')) + "\"/>" << true
                                << true << 0 << none << QString() << 0;
     QTest::newRow("malformed after text")

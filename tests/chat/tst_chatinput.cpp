@@ -73,6 +73,7 @@ private slots:
     void lengthLimit_data();
     void lengthLimit();
     void cutIsOneUndoStepWithThePaste();
+    void typingIntoAFullDocument();
     void inputActived();
     void focusSignals();
     void inputMethodNeedsFocus();
@@ -282,6 +283,17 @@ void TestChatInput::cutIsOneUndoStepWithThePaste()
     QCOMPARE(m_edit->document()->characterCount() - 1, ChatTextEdit::kMaxLength);
     m_edit->undo();
     QCOMPARE(m_edit->document()->toPlainText(), QString(2040, QLatin1Char('a')));
+}
+
+void TestChatInput::typingIntoAFullDocument()
+{
+    const QString full(ChatTextEdit::kMaxLength, QLatin1Char('a'));
+    m_edit->setPlainText(full);
+    m_edit->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(m_edit, QStringLiteral("xy"));
+    QCOMPARE(m_edit->document()->toPlainText(), full);
+    m_edit->undo();
+    QCOMPARE(m_edit->document()->toPlainText(), full);
 }
 
 void TestChatInput::inputActived()
