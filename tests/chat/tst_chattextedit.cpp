@@ -1,6 +1,8 @@
 #include "chat/ChatTextEdit.h"
 #include "chat/EmojiTextObject.h"
 
+#include "ChatTestHelpers.h"
+
 #include "MessageBoxTitle.h"
 #include "MessageCapture.h"
 #include "ThemeMessageBox.h"
@@ -24,7 +26,8 @@
 namespace {
 
 // Texts the host's catalogue would give, with the placeholders of the real ones.
-class ChatTexts : public QTranslator {
+class ChatTexts : public QTranslator
+{
 public:
     bool isEmpty() const override { return false; }
     QString translate(const char *, const char *sourceText, const char *, int) const override
@@ -50,46 +53,6 @@ struct ShownBox {
     int objectsAtThatTime;
 };
 
-int countObjects(const QTextDocument *doc, int kind = -1)
-{
-    int count = 0;
-    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            const int objectKind = format.property(ChatTextEdit::KindProperty).toInt();
-            if (objectKind != 0 && (kind < 0 || objectKind == kind))
-                count += it.fragment().length();
-        }
-    }
-    return count;
-}
-
-QList<QTextCharFormat> objectFormats(const QTextDocument *doc)
-{
-    QList<QTextCharFormat> formats;
-    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            if (format.hasProperty(ChatTextEdit::KindProperty)) {
-                for (int i = 0; i < it.fragment().length(); ++i)
-                    formats.append(format);
-            }
-        }
-    }
-    return formats;
-}
-
-QByteArray pngBytes(const QSize &size, const QColor &color = Qt::red)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 QByteArray gifBytes()
 {
     // A 1x1 GIF; Qt writes none itself.
@@ -98,7 +61,8 @@ QByteArray gifBytes()
 
 } // namespace
 
-class TestChatTextEdit : public QObject {
+class TestChatTextEdit : public QObject
+{
     Q_OBJECT
 
 private slots:

@@ -10,7 +10,8 @@
 #include <QtTest>
 
 // With high-DPI scaling on, emoji are rendered from their SVG at any size.
-class TestEmojiTextObjectHiDpi : public QObject {
+class TestEmojiTextObjectHiDpi : public QObject
+{
     Q_OBJECT
 
 private slots:

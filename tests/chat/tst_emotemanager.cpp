@@ -28,7 +28,8 @@ QJsonObject entry(int id, const QString &en, const QString &zh, const QString &t
 
 } // namespace
 
-class TestEmoteManager : public QObject {
+class TestEmoteManager : public QObject
+{
     Q_OBJECT
 
 private slots:

@@ -1,4 +1,5 @@
 #include "ChatTextEdit.h"
+#include "ChatTextEdit_p.h"
 #include "EmojiTextObject.h"
 
 #include "basic/TrId.h"
@@ -22,6 +23,8 @@
 
 #include <cmath>
 
+using namespace ChatObjects;
+
 namespace {
 
 const QStringList &pictureSuffixes()
@@ -33,42 +36,15 @@ const QStringList &pictureSuffixes()
 
 const QString kResourceScheme = QStringLiteral("qrc://");
 
-int objectKind(const QTextFormat &format)
-{
-    return format.property(ChatTextEdit::KindProperty).toInt();
-}
-
-QTextImageFormat imageObjectFormat(ChatTextEdit::ObjectKind kind)
-{
-    QTextImageFormat format;
-    format.setProperty(ChatTextEdit::KindProperty, kind);
-    return format;
-}
-
-// The format text typed after an object gets: that of the character before,
-// without the data when that character is an object itself.
-QTextCharFormat textFormatAfterObject(QTextCharFormat format)
-{
-    if (!format.hasProperty(ChatTextEdit::KindProperty) && format.objectType() == QTextFormat::NoObject)
-        return format;
-    const QMap<int, QVariant> properties = format.properties();
-    for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
-        if (it.key() >= QTextFormat::UserProperty)
-            format.clearProperty(it.key());
-    }
-    for (int property : { int(QTextFormat::ObjectType), int(QTextFormat::ImageName), int(QTextFormat::ImageWidth),
-             int(QTextFormat::ImageHeight), int(QTextFormat::TextVerticalAlignment) })
-        format.clearProperty(property);
-    return format;
-}
-
 QString withArgument(const char *textId, const QString &argument)
 {
     return trId(textId).replace(QLatin1String("%1"), argument);
 }
 
-// Card of a local file: its icon, name and size on white.
-QImage drawFileCard(const QFileInfo &file, qreal ratio)
+} // namespace
+
+QImage ChatObjects::drawCard(qreal ratio, const QString &name, const QString &lower, int iconWidth,
+    const std::function<void(QPainter &, const QRect &)> &paintIcon)
 {
     const auto scaled = [ratio](int length) { return int(length * ratio); };
     QImage card(scaled(270), scaled(50), QImage::Format_RGB32);
@@ -81,38 +57,46 @@ QImage drawFileCard(const QFileInfo &file, qreal ratio)
     painter.drawRect(card.rect());
 
     const QRect inner = card.rect().adjusted(scaled(10), scaled(10), -scaled(10), -scaled(10));
-    const int iconWidth = scaled(30);
-    QFileIconProvider().icon(file).paint(&painter, QRect(inner.left(), inner.top(), iconWidth, inner.height()),
-        Qt::AlignCenter, QIcon::Normal, QIcon::Off);
+    paintIcon(painter, QRect(inner.left(), inner.top(), scaled(iconWidth), inner.height()));
 
     QFont font = painter.font();
     font.setPixelSize(scaled(12));
     painter.setFont(font);
     painter.setPen(Qt::black);
-    const int textLeft = iconWidth + scaled(10);
+    const int textLeft = scaled(iconWidth) + scaled(10);
     const QRect nameBox = inner.adjusted(textLeft, 0, 0, -inner.height() / 2);
     painter.drawText(nameBox, Qt::AlignTop | Qt::AlignLeft,
-        painter.fontMetrics().elidedText(file.fileName(), Qt::ElideMiddle, nameBox.width()));
-    const QRect sizeBox = inner.adjusted(textLeft, inner.height() / 2, 0, 0);
-    painter.drawText(sizeBox, Qt::AlignBottom | Qt::AlignLeft, ChatTextEdit::formatFileSize(file.size()));
+        painter.fontMetrics().elidedText(name, Qt::ElideMiddle, nameBox.width()));
+    const QRect lowerBox = inner.adjusted(textLeft, inner.height() / 2, 0, 0);
+    painter.drawText(lowerBox, Qt::AlignBottom | Qt::AlignLeft, lower);
     return card;
 }
-
-} // namespace
 
 QLocale ChatTextEdit::s_uiLocaleLang = QLocale::c();
 
 ChatTextEdit::ChatTextEdit(QWidget *parent) : QTextEdit(parent)
 {
-    setupSvgTextObject(document());
+    setup();
 }
 
 ChatTextEdit::ChatTextEdit(const QString &text, QWidget *parent) : QTextEdit(text, parent)
 {
-    setupSvgTextObject(document());
+    setup();
 }
 
-ChatTextEdit::~ChatTextEdit() = default;
+ChatTextEdit::~ChatTextEdit()
+{
+    cleanupTempFiles();
+}
+
+void ChatTextEdit::setup()
+{
+    connect(this, &QTextEdit::textChanged, this, &ChatTextEdit::onTextChanged);
+    connect(document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
+        m_lastChange = { position, added };
+    });
+    setupSvgTextObject(document());
+}
 
 void ChatTextEdit::setupSvgTextObject(QTextDocument *doc)
 {
@@ -159,26 +143,31 @@ QSize ChatTextEdit::pictureBox(const QSize &pictureSize, qreal ratio) const
     return QSize(int(width() * ratio), int(qMin(kMaxPictureHeight, pictureSize.height()) * ratio));
 }
 
-void ChatTextEdit::insertObject(const QString &objectText, const QTextCharFormat &format)
+void ChatTextEdit::insertObject(const QTextCharFormat &format)
 {
     QTextCursor cursor = textCursor();
-    const QTextCharFormat textFormat = textFormatAfterObject(cursor.charFormat());
-    cursor.insertText(objectText, format);
+    const QTextCharFormat textFormat = insertObjectAt(cursor, format);
     setTextCursor(cursor);
     setCurrentCharFormat(textFormat);
     setFocus();
     ensureCursorVisible();
 }
 
-void ChatTextEdit::insertPicture(const QImage &picture, const QUrl &copyUrl, QTextImageFormat format)
+QTextImageFormat ChatTextEdit::pictureFormat(const QImage &picture, const QUrl &copyUrl, QTextImageFormat format)
 {
     const qreal ratio = picture.devicePixelRatio();
     document()->addResource(QTextDocument::ImageResource, copyUrl, picture);
     format.setName(copyUrl.toString());
     format.setWidth(picture.width() / ratio);
     format.setHeight(picture.height() / ratio);
-    format.setVerticalAlignment(QTextCharFormat::AlignMiddle);
-    insertObject(QString(QChar::ObjectReplacementCharacter), format);
+    return format;
+}
+
+void ChatTextEdit::insertPicture(const QImage &picture, const QUrl &copyUrl, const QTextImageFormat &format)
+{
+    QTextImageFormat object = pictureFormat(picture, copyUrl, format);
+    object.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+    insertObject(object);
 }
 
 bool ChatTextEdit::copyPicture(const QUrl &url, QImage &picture, QUrl &copyUrl)
@@ -264,7 +253,7 @@ bool ChatTextEdit::insertImage(QList<QUrl> &urls, quint64 fileId, quint64 shareU
     return true;
 }
 
-bool ChatTextEdit::insertFile(const QUrl &url)
+bool ChatTextEdit::fileCardFormat(const QUrl &url, QTextImageFormat &format)
 {
     const QFileInfo file(url.toLocalFile());
     if (!file.exists() || hasFile(url))
@@ -275,7 +264,10 @@ bool ChatTextEdit::insertFile(const QUrl &url)
     }
 
     const qreal ratio = devicePixelRatioF();
-    const QImage card = drawFileCard(file, ratio);
+    const QImage card = drawCard(
+        ratio, file.fileName(), formatFileSize(file.size()), 30, [&file](QPainter &painter, const QRect &box) {
+            QFileIconProvider().icon(file).paint(&painter, box, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
+        });
     const QString name = cardName();
     const QUrl cardUrl = QUrl::fromLocalFile(name);
     // A card without its picture would show an empty box.
@@ -284,13 +276,21 @@ bool ChatTextEdit::insertFile(const QUrl &url)
         return false;
     }
 
-    QTextImageFormat format = imageObjectFormat(FileObject);
+    format = imageObjectFormat(FileObject);
     format.setProperty(FilePathProperty, url.toLocalFile());
     format.setName(cardUrl.toString());
     format.setWidth(card.width() / ratio);
     format.setHeight(card.height() / ratio);
+    return true;
+}
+
+bool ChatTextEdit::insertFile(const QUrl &url)
+{
+    QTextImageFormat format;
+    if (!fileCardFormat(url, format))
+        return false;
     format.setVerticalAlignment(QTextCharFormat::AlignMiddle);
-    insertObject(QString(QChar::ObjectReplacementCharacter), format);
+    insertObject(format);
     return true;
 }
 
@@ -335,7 +335,7 @@ void ChatTextEdit::insertUrls(QList<QUrl> &urls)
         showInformation(m_light, trId("ID_Chat_OnlyFileCanDragAndDrop"));
 }
 
-bool ChatTextEdit::insertEmoji(const QString &path, const QString &fake)
+QTextCharFormat ChatTextEdit::emojiFormat(const QString &path, const QString &fake) const
 {
     QTextCharFormat format;
     format.setObjectType(kEmojiObjectType);
@@ -344,7 +344,12 @@ bool ChatTextEdit::insertEmoji(const QString &path, const QString &fake)
     format.setProperty(EmojiPathProperty, path);
     format.setProperty(EmojiSizeProperty, EmoteManager::emojiSize(m_emojiSize));
     format.setVerticalAlignment(QTextCharFormat::AlignBottom);
-    insertObject(QString(QChar::ObjectReplacementCharacter), format);
+    return format;
+}
+
+bool ChatTextEdit::insertEmoji(const QString &path, const QString &fake)
+{
+    insertObject(emojiFormat(path, fake));
     return true;
 }
 
@@ -361,23 +366,23 @@ bool ChatTextEdit::isEmpty() const
     return document()->isEmpty() || document()->toPlainText().remove(blanks).isEmpty();
 }
 
-bool ChatTextEdit::hasFileOverstep() const
+int ChatTextEdit::countObjects(int kind) const
 {
     int count = 0;
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (!fragment.isValid() || !fragment.charFormat().isImageFormat())
-                continue;
-            const int kind = objectKind(fragment.charFormat());
-            if (kind != PictureObject && kind != FileObject && kind != CloudPictureObject)
-                continue;
-            count += fragment.length();
-            if (count >= kMaxFileObjects)
-                return true;
+            if (fragment.isValid() && fragment.charFormat().isImageFormat()
+                && objectKind(fragment.charFormat()) == kind)
+                count += fragment.length();
         }
     }
-    return false;
+    return count;
+}
+
+bool ChatTextEdit::hasFileOverstep() const
+{
+    return countObjects(PictureObject) + countObjects(FileObject) + countObjects(CloudPictureObject) >= kMaxFileObjects;
 }
 
 bool ChatTextEdit::hasFile(const QUrl &url) const

@@ -4,6 +4,7 @@
 #include "kivwidgets_global.h"
 
 #include <QLocale>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTextFormat>
 #include <QUrl>
@@ -11,13 +12,17 @@
 #include <functional>
 #include <memory>
 
+class QMimeData;
 class QTemporaryDir;
+class QTextDocumentFragment;
+class QXmlStreamWriter;
 
 // The chat input: text with inline emoji, pictures and file cards. Every
 // object is one character whose format carries its kind and data in user
 // properties; pictures and cards are backed by copies in a private
 // temporary folder that lives as long as the editor.
-class KIVWIDGETS_EXPORT ChatTextEdit : public QTextEdit {
+class KIVWIDGETS_EXPORT ChatTextEdit : public QTextEdit
+{
     Q_OBJECT
 public:
     enum ObjectKind {
@@ -52,6 +57,8 @@ public:
     static constexpr qint64 kMaxFileBytes = 500LL * 1024 * 1024;
     static constexpr qint64 kMaxPictureBytes = 25LL * 1024 * 1024;
     static constexpr int kMaxPictureHeight = 53;
+    // Cursor positions the document may hold.
+    static constexpr int kMaxLength = 2048;
 
     explicit ChatTextEdit(QWidget *parent = nullptr);
     explicit ChatTextEdit(const QString &text, QWidget *parent = nullptr);
@@ -102,20 +109,81 @@ public:
     static QString urlToResourceName(const QString &name);
     static QString resourceNameToUrl(const QString &name);
 
+    // The rich clipboard document: "EditElement" children of a
+    // "KivRichEditFormat" root, written with auto-formatting.
+    static void writeRichText(QXmlStreamWriter &writer, QString &plainText, const QTextDocumentFragment &fragment);
+    static void writeCData(QXmlStreamWriter &writer, const QString &text);
+    static void writeEmoji(QXmlStreamWriter &writer, const QString &fake, const QString &path);
+    static void writeImage(QXmlStreamWriter &writer, const QString &name);
+    static void writeFile(QXmlStreamWriter &writer, const QString &name, const QString &filePath);
+    static void writeCFile(QXmlStreamWriter &writer, quint64 msgID, int msgType, const QString &content,
+        const QString &extra, const QString &iconPath, const QString &fileName, quint64 fileSize, const QString &desc);
+    // The whole document for fragment; plainText receives its plain form.
+    static QString richTextDocument(const QTextDocumentFragment &fragment, QString &plainText);
+
+    // Reads a rich document at the cursor, as one undo step.
+    void insertRichText(const QString &xml);
+    // Plain text whose English short codes become emoji.
+    void insertMsgContent(const QString &text);
+
+    QMimeData *createMimeDataFromSelection() const override;
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
+
 signals:
+    void sendMessage();
     // An insertion was refused because the limit of objects is reached.
     void fileOverstep();
+    void focusChanged(bool isFocusIn);
+    // The user is typing or clicked into the editor.
+    void inputActived();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+
+private slots:
+    void onTextChanged();
 
 private:
+    struct Change {
+        int position = -1;
+        int added = 0;
+    };
+
+    void setup();
+    QTextCharFormat emojiFormat(const QString &path, const QString &fake) const;
+    int countObjects(int kind) const;
+    void readRichText(const QString &xml, QTextCursor &cursor);
+    void readCData(QTextCursor &cursor, const QString &text);
+    void readEmoji(QTextCursor &cursor, const QString &fake, const QString &path);
+    void readImage(QTextCursor &cursor, const QString &path);
+    void readFile(QTextCursor &cursor, const QString &path, const QString &filePath);
+    void readCFile(QTextCursor &cursor, quint64 msgID, int msgType, const QString &content, const QString &extra,
+        const QString &iconPath, const QString &fileName, quint64 fileSize, const QString &desc);
+    void readRichImage(const QMimeData *source);
+    bool hasMsgQuote() const;
+    void cleanupTempFiles();
+    QMimeData *copySelection();
+    QString copiedPictureName(int index);
+    bool acceptsUrls(const QMimeData *source) const;
+    void removeMessageQuote();
+    void skipMessageQuote(QTextCursor::MoveOperation move);
     bool hasFile(const QUrl &url) const;
     QString temporaryFolder();
     QString pictureCopyName(const QString &suffix);
     QString cardName();
     QSize pictureBox(const QSize &pictureSize, qreal ratio) const;
     bool copyPicture(const QUrl &url, QImage &picture, QUrl &copyUrl);
-    void insertPicture(const QImage &picture, const QUrl &copyUrl, QTextImageFormat format);
+    QTextImageFormat pictureFormat(const QImage &picture, const QUrl &copyUrl, QTextImageFormat format);
+    void insertPicture(const QImage &picture, const QUrl &copyUrl, const QTextImageFormat &format);
+    bool fileCardFormat(const QUrl &url, QTextImageFormat &format);
     void cutToUrlLimit(QList<QUrl> &urls);
-    void insertObject(const QString &objectText, const QTextCharFormat &format);
+    void insertObject(const QTextCharFormat &format);
     void showInformation(bool light, const QString &text);
 
     bool m_allowImage = true;
@@ -125,5 +193,10 @@ private:
     double m_rate = 1.0;
     EmoteManager::EmojiSize m_emojiSize = EmoteManager::EmojiLarge;
     std::function<bool()> m_enterSendGetter;
+    QStringList m_tempFiles;
     std::unique_ptr<QTemporaryDir> m_tempDir;
+    // Milliseconds stamp of the last copy's pictures; never used twice.
+    qint64 m_lastCopyStamp = 0;
+    Change m_lastChange;
+    bool m_cutting = false;
 };

@@ -7,7 +7,8 @@
 
 // Paints a catalogue emoji standing in a chat document as one object
 // character; its image path and size travel in the character's format.
-class KIVWIDGETS_EXPORT EmojiTextObject : public QObject, public QTextObjectInterface {
+class KIVWIDGETS_EXPORT EmojiTextObject : public QObject, public QTextObjectInterface
+{
     Q_OBJECT
     Q_INTERFACES(QTextObjectInterface)
 public:

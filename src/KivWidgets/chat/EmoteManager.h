@@ -13,7 +13,8 @@
 // The built-in emoji: one SVG resource per emoji with a short code ("[name]")
 // in English, Simplified and Traditional Chinese, read once from the host's
 // catalogue. Lookups may come from any thread once the instance exists.
-class KIVWIDGETS_EXPORT EmoteManager : public QObject {
+class KIVWIDGETS_EXPORT EmoteManager : public QObject
+{
 public:
     // Any int is a valid value; those outside the three give the large size.
     enum EmojiSize : int { EmojiLarge = 0, EmojiMedium = 1, EmojiSmall = 2 };
