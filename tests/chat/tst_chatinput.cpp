@@ -46,6 +46,9 @@ template <typename T> void inspectPopup(const std::function<void(T *)> &check, b
                 found = top->findChild<T *>();
             if (found && found->isVisible()) {
                 seen = true;
+                // The menu records its rows while painting; under load the
+                // timer can win the race against the first paint.
+                found->repaint();
                 check(found);
                 found->window()->hide();
                 return;
