@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QElapsedTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include <functional>
@@ -36,25 +38,37 @@ void insertQuote(ChatTextEdit *edit)
     cursor.insertText(QStringLiteral("xabc"), QTextCharFormat());
 }
 
-// Runs check on the first visible pop-up of type T once it is shown, then closes it.
+// Runs check on the first visible pop-up of type T once its window is exposed
+// and painted (the menu records its rows while painting), then closes it.
 template <typename T> void inspectPopup(const std::function<void(T *)> &check, bool &seen)
 {
-    QTimer::singleShot(50, [check, &seen] {
+    auto *poll = new QTimer;
+    auto *deadline = new QElapsedTimer;
+    deadline->start();
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, deadline, check, &seen] {
         for (QWidget *top : QApplication::topLevelWidgets()) {
             T *found = qobject_cast<T *>(top);
             if (!found)
                 found = top->findChild<T *>();
-            if (found && found->isVisible()) {
-                seen = true;
-                // The menu records its rows while painting; under load the
-                // timer can win the race against the first paint.
-                found->repaint();
-                check(found);
-                found->window()->hide();
-                return;
-            }
+            if (!found || !found->isVisible())
+                continue;
+            QWindow *window = found->window()->windowHandle();
+            if (!window || !window->isExposed())
+                continue;
+            seen = true;
+            found->repaint();
+            check(found);
+            found->window()->hide();
+            break;
+        }
+        if (seen || deadline->elapsed() > 5000) {
+            poll->stop();
+            poll->deleteLater();
+            delete deadline;
         }
     });
+    poll->start();
 }
 
 } // namespace
