@@ -1,6 +1,7 @@
 #include "GalleryRegistry.h"
 
 #include "basic/buttons/KivItemDelegate.h"
+#include "basic/buttons/KivSwitchButton.h"
 #include "basic/buttons/KivWidget.h"
 
 #include "AvatarManager.h"
@@ -69,4 +70,18 @@ KIV_GALLERY_DEMO("basic", "KivItemDelegate", [](QWidget *stage) -> QWidget * {
     list->setIconSize(QSize(32, 32));
     list->resize(260, 140);
     return list;
+});
+
+KIV_GALLERY_DEMO("basic", "KivSwitchButton", [](QWidget *stage) -> QWidget * {
+    auto *box = new QWidget(stage);
+    auto *layout = new QHBoxLayout(box);
+    const bool states[][2] = { { false, true }, { true, true }, { false, false }, { true, false } };
+    for (const auto &state : states) {
+        auto *button = new KivSwitchButton(box);
+        button->setFixedSize(40, 20);
+        button->setChecked(state[0], false);
+        button->setEnabled(state[1]);
+        layout->addWidget(button);
+    }
+    return box;
 });
