@@ -1,5 +1,8 @@
 #include "GalleryRegistry.h"
 
+#include "basic/buttons/AvatarButton.h"
+#include "basic/buttons/AvatarDisplayButton.h"
+#include "basic/buttons/AvatarLabel.h"
 #include "basic/buttons/KivItemDelegate.h"
 #include "basic/buttons/KivSwitchButton.h"
 #include "basic/buttons/KivWidget.h"
@@ -29,9 +32,26 @@ QPixmap samplePicture(const QColor &colour)
 
 constexpr quint64 kDemoUid = 4242;
 
+const KivEngine::ClusterID kDemoCluster(777, KivEngine::ClusterID::Class);
+
 void seedAvatars()
 {
     AvatarManager::instance()->setUserAvatar(kDemoUid, samplePicture(QColor(0x3D, 0x7E, 0xFF)));
+    AvatarManager::instance()->setClusterAvatar(kDemoCluster, samplePicture(QColor(0x09, 0xAE, 0x87)));
+}
+
+// A row of avatar widgets, each built by make with the row as parent.
+template <typename Make> QWidget *avatarRow(QWidget *stage, Make make)
+{
+    seedAvatars();
+    auto *box = new QWidget(stage);
+    auto *layout = new QHBoxLayout(box);
+    for (int i = 0; i < 2; ++i) {
+        QWidget *w = make(box, i);
+        w->setFixedSize(48, 48);
+        layout->addWidget(w);
+    }
+    return box;
 }
 
 // A contact row as the host builds one on KivWidget.
@@ -84,4 +104,49 @@ KIV_GALLERY_DEMO("basic", "KivSwitchButton", [](QWidget *stage) -> QWidget * {
         layout->addWidget(button);
     }
     return box;
+});
+
+KIV_GALLERY_DEMO("basic", "AvatarButton", [](QWidget *stage) -> QWidget * {
+    return avatarRow(stage, [](QWidget *box, int i) -> QWidget * {
+        auto *button = i == 0 ? new AvatarButton(kDemoUid, QSize(40, 40), box)
+                              : new AvatarButton(kDemoCluster, QSize(40, 40), box);
+        button->setMargins(QMargins(4, 4, 4, 4));
+        return button;
+    });
+});
+
+KIV_GALLERY_DEMO("basic", "AvatarLabel", [](QWidget *stage) -> QWidget * {
+    return avatarRow(stage, [](QWidget *box, int i) -> QWidget * {
+        return i == 0 ? new AvatarLabel(kDemoUid, QSize(48, 48), box)
+                      : new AvatarLabel(kDemoCluster, QSize(48, 48), box);
+    });
+});
+
+KIV_GALLERY_DEMO("basic", "HoverAvatarLabel", [](QWidget *stage) -> QWidget * {
+    return avatarRow(stage, [](QWidget *box, int i) -> QWidget * {
+        auto *label = new HoverAvatarLabel(kDemoUid, QSize(48, 48), box);
+        label->setHoverPixmap(samplePicture(QColor(0xE5, 0x48, 0x4D)));
+        label->setNewVersionVisible(i == 1);
+        return label;
+    });
+});
+
+KIV_GALLERY_DEMO("basic", "EditAvatarButton", [](QWidget *stage) -> QWidget * {
+    return avatarRow(stage, [](QWidget *box, int i) -> QWidget * {
+        auto *button = new EditAvatarButton(kDemoUid, QSize(48, 48), box);
+        button->setIsEdit(i == 1);
+        return button;
+    });
+});
+
+KIV_GALLERY_DEMO("basic", "AvatarDisplayButton", [](QWidget *stage) -> QWidget * {
+    return avatarRow(stage, [](QWidget *box, int i) -> QWidget * {
+        auto *button = new AvatarDisplayButton(box, true);
+        button->setFixedSize(48, 48);
+        if (i == 0)
+            button->setInitialPix(samplePicture(QColor(0xC9, 0xCD, 0xD4)), samplePicture(QColor(0x86, 0x86, 0x86)));
+        else
+            button->setAvatarPix(samplePicture(QColor(0x3D, 0x7E, 0xFF)));
+        return button;
+    });
 });
