@@ -1,14 +1,20 @@
 #include "GalleryRegistry.h"
 
+#include "basic/buttons/ActionPushButton.h"
 #include "basic/buttons/AvatarButton.h"
 #include "basic/buttons/AvatarDisplayButton.h"
 #include "basic/buttons/AvatarLabel.h"
+#include "basic/buttons/KivHoverButton.h"
+#include "basic/buttons/KivIconButton.h"
 #include "basic/buttons/KivItemDelegate.h"
+#include "basic/buttons/KivPopupButton.h"
+#include "basic/buttons/KivPushButton.h"
 #include "basic/buttons/KivSwitchButton.h"
 #include "basic/buttons/KivWidget.h"
 
 #include "AvatarManager.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -149,4 +155,60 @@ KIV_GALLERY_DEMO("basic", "AvatarDisplayButton", [](QWidget *stage) -> QWidget *
             button->setAvatarPix(samplePicture(QColor(0x3D, 0x7E, 0xFF)));
         return button;
     });
+});
+
+KIV_GALLERY_DEMO("basic", "KivPushButton", [](QWidget *stage) -> QWidget * {
+    auto *button = new KivPushButton(stage);
+    button->setFixedSize(40, 40);
+    button->setBackgroundColor(QColor(0xF5, 0xF5, 0xF5), QColor(0xE5, 0xE5, 0xE5), QColor(0xD9, 0xD9, 0xD9));
+    button->loadPixmap(QStringLiteral(":/settings/images/settings/item_checked_icon.svg"));
+    return button;
+});
+
+KIV_GALLERY_DEMO("basic", "KivHoverButton", [](QWidget *stage) -> QWidget * {
+    auto *box = new QWidget(stage);
+    box->setFixedSize(220, 120);
+    auto *button = new KivHoverButton(box);
+    button->setText(QStringLiteral("Tools"));
+    button->setGeometry(60, 80, 100, 28);
+    auto *popup = new QLabel(QStringLiteral("pop-up shown while hovering"), box);
+    popup->setStyleSheet(QStringLiteral("background:#FFFFFF;border:1px solid #D9D9D9;padding:6px;"));
+    popup->hide();
+    button->registerPopupWidget(popup);
+    QObject::connect(button, &KivHoverButton::hover, box, [button](bool in) {
+        if (in)
+            button->showPopupWidget(QPoint(30, 20));
+        else
+            button->hidePopupWidget(false);
+    });
+    return box;
+});
+
+KIV_GALLERY_DEMO("basic", "KivIconButton", [](QWidget *stage) -> QWidget * {
+    auto *button = new KivIconButton(stage);
+    button->setFixedSize(120, 32);
+    button->setIconImage(QStringLiteral(":/course/images/course/camera2.svg"));
+    button->setText(QStringLiteral("Camera"));
+    return button;
+});
+
+KIV_GALLERY_DEMO("basic", "KivPopupButton", [](QWidget *stage) -> QWidget * {
+    auto *button = new KivPopupButton(stage);
+    button->setText(QStringLiteral("Open list"));
+    return button;
+});
+
+KIV_GALLERY_DEMO("basic", "ActionPushButton", [](QWidget *stage) -> QWidget * {
+    auto *box = new QWidget(stage);
+    auto *layout = new QHBoxLayout(box);
+    auto *action = new QAction(QStringLiteral("Record lesson"), box);
+    action->setCheckable(true);
+    action->setToolTip(QStringLiteral("Start or stop recording"));
+    auto *button = new ActionPushButton(box);
+    button->setAction(action);
+    auto *second = new ActionPushButton(box);
+    second->setAction(action);
+    layout->addWidget(button);
+    layout->addWidget(second);
+    return box;
 });
