@@ -3,10 +3,14 @@
 #include "basic/buttons/AvatarLabel.h"
 
 #include "AvatarManager.h"
+#include "ButtonsTestSupport.h"
 #include "MessageCapture.h"
 
 #include <QSignalSpy>
 #include <QtTest>
+
+using ButtonsTest::at;
+using ButtonsTest::shown;
 
 namespace {
 
@@ -23,20 +27,6 @@ QPixmap filled(const QColor &colour, int side = 64)
     QPixmap picture(side, side);
     picture.fill(colour);
     return picture;
-}
-
-QImage shown(QWidget &widget)
-{
-    widget.show();
-    if (!QTest::qWaitForWindowExposed(&widget))
-        return QImage();
-    return widget.grab().toImage();
-}
-
-QColor at(const QImage &image, int x, int y)
-{
-    const qreal dpr = image.devicePixelRatioF();
-    return image.pixelColor(qRound(x * dpr), qRound(y * dpr));
 }
 
 bool paintsNothing(QWidget &widget)

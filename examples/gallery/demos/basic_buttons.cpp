@@ -7,10 +7,13 @@
 #include "basic/buttons/KivHoverButton.h"
 #include "basic/buttons/KivIconButton.h"
 #include "basic/buttons/KivItemDelegate.h"
+#include "basic/buttons/KivLevelButton.h"
 #include "basic/buttons/KivPopupButton.h"
 #include "basic/buttons/KivPushButton.h"
 #include "basic/buttons/KivSwitchButton.h"
 #include "basic/buttons/KivWidget.h"
+#include "basic/buttons/SoundWaveWidget.h"
+#include "basic/buttons/VolumeButton.h"
 
 #include "AvatarManager.h"
 
@@ -211,4 +214,42 @@ KIV_GALLERY_DEMO("basic", "ActionPushButton", [](QWidget *stage) -> QWidget * {
     layout->addWidget(button);
     layout->addWidget(second);
     return box;
+});
+
+KIV_GALLERY_DEMO("basic", "KivLevelButton", [](QWidget *stage) -> QWidget * {
+    auto *box = new QWidget(stage);
+    auto *layout = new QHBoxLayout(box);
+    const double levels[] = { 0.0, 0.3, 0.8 };
+    for (double level : levels) {
+        auto *button = new KivLevelButton(box);
+        button->setFixedSize(38, 38);
+        button->addLevelColor(0.0, QColor(0x09, 0xAE, 0x87));
+        button->addLevelColor(0.6, QColor(0xE5, 0x48, 0x4D));
+        button->setLevel(level);
+        layout->addWidget(button);
+    }
+    return box;
+});
+
+KIV_GALLERY_DEMO("basic", "VolumeButton", [](QWidget *stage) -> QWidget * {
+    auto *box = new QWidget(stage);
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(QStringLiteral("background:#2B2C30;"));
+    auto *layout = new QHBoxLayout(box);
+    auto *room = new VolumeButton(box);
+    room->setTheme(VolumeButton::ThemeClassroom);
+    room->setVolume(70);
+    auto *im = new VolumeButton(box);
+    im->setTheme(VolumeButton::ThemeIM);
+    im->setVolume(30);
+    layout->addWidget(room);
+    layout->addWidget(im);
+    return box;
+});
+
+KIV_GALLERY_DEMO("basic", "SoundWaveWidget", [](QWidget *stage) -> QWidget * {
+    auto *wave = new SoundWaveWidget(stage);
+    wave->setFixedSize(120, 24);
+    wave->setSoundValue(60);
+    return wave;
 });
