@@ -12,6 +12,7 @@
 #include "basic/buttons/KivPushButton.h"
 #include "basic/buttons/KivSwitchButton.h"
 #include "basic/buttons/KivWidget.h"
+#include "basic/buttons/SettingItemButton.h"
 #include "basic/buttons/SoundWaveWidget.h"
 #include "basic/buttons/VolumeButton.h"
 
@@ -47,6 +48,17 @@ void seedAvatars()
 {
     AvatarManager::instance()->setUserAvatar(kDemoUid, samplePicture(QColor(0x3D, 0x7E, 0xFF)));
     AvatarManager::instance()->setClusterAvatar(kDemoCluster, samplePicture(QColor(0x09, 0xAE, 0x87)));
+}
+
+// A white settings list of 360 px, as the settings pages hold their rows.
+QWidget *settingsList(QWidget *stage, QVBoxLayout **layout)
+{
+    auto *box = new QWidget(stage);
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(QStringLiteral("background:#FFFFFF;"));
+    box->setFixedWidth(360);
+    *layout = new QVBoxLayout(box);
+    return box;
 }
 
 // A row of avatar widgets, each built by make with the row as parent.
@@ -252,4 +264,49 @@ KIV_GALLERY_DEMO("basic", "SoundWaveWidget", [](QWidget *stage) -> QWidget * {
     wave->setFixedSize(120, 24);
     wave->setSoundValue(60);
     return wave;
+});
+
+KIV_GALLERY_DEMO("basic", "SettingItemButton", [](QWidget *stage) -> QWidget * {
+    QVBoxLayout *layout = nullptr;
+    QWidget *box = settingsList(stage, &layout);
+    const char *titles[] = { "Automatic", "High definition", "Smooth" };
+    for (int i = 0; i < 3; ++i) {
+        auto *row = new SettingItemButton(box);
+        row->setTitle(QString::fromLatin1(titles[i]));
+        if (i == 1)
+            row->setContent(QStringLiteral("Uses more bandwidth; best on a wired network"));
+        row->setChecked(i == 0);
+        row->setEnabled(i != 2);
+        layout->addWidget(row);
+    }
+    return box;
+});
+
+KIV_GALLERY_DEMO("basic", "LanguageItemButton", [](QWidget *stage) -> QWidget * {
+    QVBoxLayout *layout = nullptr;
+    QWidget *box = settingsList(stage, &layout);
+    const char *languages[] = { "English", "Deutsch",
+        "Fran\xc3\xa7"
+        "ais" };
+    for (int i = 0; i < 3; ++i) {
+        auto *row = new LanguageItemButton(box);
+        row->setLanguage(QString::fromUtf8(languages[i]));
+        row->setChecked(i == 0);
+        layout->addWidget(row);
+    }
+    return box;
+});
+
+KIV_GALLERY_DEMO("basic", "SettingItemCheckBox", [](QWidget *stage) -> QWidget * {
+    QVBoxLayout *layout = nullptr;
+    QWidget *box = settingsList(stage, &layout);
+    for (int i = 0; i < 2; ++i) {
+        auto *row = new SettingItemCheckBox(box);
+        row->setTitle(i == 0 ? QStringLiteral("Noise reduction") : QStringLiteral("Echo cancellation"));
+        row->setContent(QStringLiteral("Filters steady background sound from the microphone"));
+        row->setChecked(i == 0);
+        QObject::connect(row, &QPushButton::clicked, row, [row] { row->setChecked(!row->isChecked()); });
+        layout->addWidget(row);
+    }
+    return box;
 });
