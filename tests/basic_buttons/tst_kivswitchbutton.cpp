@@ -61,6 +61,7 @@ private slots:
     void brushOfOtherStateDoesNotShow();
     void disablingMidAnimationLeavesDisabledColour();
     void cursorFollowsPill();
+    void plainSetCheckedStopsRunningKnob();
 };
 
 void TestKivSwitchButton::newSwitchIsOffAndEnabled()
@@ -259,6 +260,18 @@ void TestKivSwitchButton::cursorFollowsPill()
     QMouseEvent middle(QEvent::MouseMove, QPointF(20, 10), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&button, &middle);
     QCOMPARE(button.cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestKivSwitchButton::plainSetCheckedStopsRunningKnob()
+{
+    KivSwitchButton button;
+    QVERIFY(showAt40x20(button));
+    QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(20, 10));
+    button.setChecked(false, false);
+    QCOMPARE(animationOf(button)->state(), QAbstractAnimation::Stopped);
+    QTest::qWait(300);
+    QCOMPARE(pixel(button, 10, 10), QColor(Qt::white));
+    QCOMPARE(pixel(button, 30, 10), kUnchecked);
 }
 
 QTEST_MAIN(TestKivSwitchButton)

@@ -50,13 +50,14 @@ void seedAvatars()
     AvatarManager::instance()->setClusterAvatar(kDemoCluster, samplePicture(QColor(0x09, 0xAE, 0x87)));
 }
 
-// A white settings list of 360 px, as the settings pages hold their rows.
+// A white settings list as wide as the settings pages, whose rows measure
+// their texts at 436 px.
 QWidget *settingsList(QWidget *stage, QVBoxLayout **layout)
 {
     auto *box = new QWidget(stage);
     box->setAttribute(Qt::WA_StyledBackground);
     box->setStyleSheet(QStringLiteral("background:#FFFFFF;"));
-    box->setFixedWidth(360);
+    box->setFixedWidth(530);
     *layout = new QVBoxLayout(box);
     return box;
 }

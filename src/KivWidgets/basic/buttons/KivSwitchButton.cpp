@@ -138,6 +138,8 @@ void KivSwitchButton::changeState(bool animated)
         m_animation->setDirection(m_checked ? QAbstractAnimation::Forward : QAbstractAnimation::Backward);
         m_animation->start();
     } else {
+        // A knob still on its way would otherwise end at the other side.
+        m_animation->stop();
         onValueChanged(m_checked ? endPointForSize() : startPointForSize());
         m_currentBrush = m_checked ? m_checkedBrush : m_uncheckedBrush;
     }
