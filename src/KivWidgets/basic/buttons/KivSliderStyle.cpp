@@ -1,0 +1,13 @@
+#include "basic/buttons/KivSliderStyle.h"
+
+KivSliderStyle::KivSliderStyle() = default;
+
+KivSliderStyle::~KivSliderStyle() = default;
+
+int KivSliderStyle::styleHint(
+    StyleHint hint, const QStyleOption *option, const QWidget *widget, QStyleHintReturn *returnData) const
+{
+    if (hint == QStyle::SH_Slider_AbsoluteSetButtons)
+        return Qt::LeftButton;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
