@@ -1,0 +1,47 @@
+#include "GalleryRegistry.h"
+
+#include "basic/lists/KivTabBar.h"
+#include "basic/lists/KivTabWidget.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QVariant>
+
+namespace {
+
+const QString kTabSheet = QStringLiteral("#tab{color:#646A73;padding:0 10px;}"
+                                         "#tab[Checked=\"true\"]{color:#009265;border-bottom:2px solid #009265;}"
+                                         "#leftButton,#rightButton{border:none;background:#E5E6EB;}");
+
+} // namespace
+
+KIV_GALLERY_DEMO("basic", "KivTabBar", [](QWidget *stage) -> QWidget * {
+    auto *box = new QWidget(stage);
+    box->setStyleSheet(kTabSheet);
+    auto *layout = new QVBoxLayout(box);
+    auto *bar = new KivTabBar(box);
+    bar->setFixedWidth(300);
+    bar->setProperty("spacing", 4);
+    for (const QString &name : { QStringLiteral("All"), QStringLiteral("Maths"), QStringLiteral("Physics"),
+             QStringLiteral("Chemistry"), QStringLiteral("Biology"), QStringLiteral("History"),
+             QStringLiteral("Geography"), QStringLiteral("Music") })
+        bar->addPannel(name, 14);
+    // Centring needs the laid-out strip, so choose once it is shown.
+    QTimer::singleShot(0, bar, [bar] { bar->setCurrentSelectedIndex(4); });
+    layout->addWidget(bar);
+    return box;
+});
+
+KIV_GALLERY_DEMO("basic", "KivTabWidget", [](QWidget *stage) -> QWidget * {
+    auto *tabs = new KivTabWidget(stage);
+    tabs->setStyleSheet(kTabSheet);
+    for (const QString &name : { QStringLiteral("Chat"), QStringLiteral("Files"), QStringLiteral("Members") }) {
+        auto *page = new QLabel(QStringLiteral("The %1 page of class 7B").arg(name.toLower()));
+        page->setAlignment(Qt::AlignCenter);
+        tabs->addTab(name, page, 14);
+    }
+    tabs->setCurrentSelected(1);
+    tabs->setFixedSize(320, 160);
+    return tabs;
+});
