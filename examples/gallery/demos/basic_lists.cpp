@@ -1,9 +1,12 @@
 #include "GalleryRegistry.h"
 
+#include "basic/lists/KivSwitchComboBox.h"
 #include "basic/lists/KivTabBar.h"
 #include "basic/lists/KivTabWidget.h"
+#include "basic/lists/StyledComboBox.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QVariant>
@@ -44,4 +47,28 @@ KIV_GALLERY_DEMO("basic", "KivTabWidget", [](QWidget *stage) -> QWidget * {
     tabs->setCurrentSelected(1);
     tabs->setFixedSize(320, 160);
     return tabs;
+});
+
+KIV_GALLERY_DEMO("basic", "StyledComboBox", [](QWidget *stage) -> QWidget * {
+    auto *box = new StyledComboBox(stage);
+    box->addItems({ QStringLiteral("Whole class"), QStringLiteral("Group A"), QStringLiteral("Group B") });
+    box->setCurrentIndex(1);
+    box->setFixedWidth(180);
+    return box;
+});
+
+KIV_GALLERY_DEMO("basic", "KivSwitchComboBox", [](QWidget *stage) -> QWidget * {
+    auto *chooser = new KivSwitchComboBox(stage);
+    chooser->setStyleSheet(QStringLiteral("KivSwitchComboBox{background:#2B2C30;border-radius:4px;}"
+                                          "KivSwitchComboBox[popup=\"true\"]{background:#3F3F3F;}"
+                                          "QPushButton{color:#FFFFFF;border:none;min-width:24px;max-width:24px;}"
+                                          "QComboBox{color:#FFFFFF;background:#2B2C30;border:none;padding-left:6px;}"
+                                          "QComboBox::drop-down{width:0px;border:none;}"));
+    chooser->findChild<QPushButton *>(QStringLiteral("btnPrev"))->setText(QStringLiteral("<"));
+    chooser->findChild<QPushButton *>(QStringLiteral("btnNext"))->setText(QStringLiteral(">"));
+    chooser->comboBox()->addItems(
+        { QStringLiteral("Page 1 of 3"), QStringLiteral("Page 2 of 3"), QStringLiteral("Page 3 of 3") });
+    chooser->resize(180, 32);
+    chooser->setFixedSize(180, 32);
+    return chooser;
 });
