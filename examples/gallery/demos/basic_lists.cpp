@@ -4,9 +4,12 @@
 #include "basic/lists/KivTabBar.h"
 #include "basic/lists/KivTabWidget.h"
 #include "basic/lists/StyledComboBox.h"
+#include "basic/lists/TwoListViewPopupWidget.h"
 
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QVariant>
@@ -70,5 +73,17 @@ KIV_GALLERY_DEMO("basic", "KivSwitchComboBox", [](QWidget *stage) -> QWidget * {
         { QStringLiteral("Page 1 of 3"), QStringLiteral("Page 2 of 3"), QStringLiteral("Page 3 of 3") });
     chooser->resize(180, 32);
     chooser->setFixedSize(180, 32);
+    return chooser;
+});
+
+KIV_GALLERY_DEMO("basic", "TwoListViewPopupWidget", [](QWidget *stage) -> QWidget * {
+    auto *chooser = new TwoListViewPopupWidget(stage);
+    for (const QString &grade : { QStringLiteral("Grade 7"), QStringLiteral("Grade 8"), QStringLiteral("Grade 9") })
+        chooser->appendLeftRow(grade, QVariant());
+    chooser->appendRightRow(QStringLiteral("Unit 1: Numbers"), QVariant());
+    chooser->appendRightRow(QStringLiteral("Unit 2: Shapes"), 0);
+    chooser->appendRightRow(QStringLiteral("Unit 3: Data"), 1);
+    chooser->leftListView()->setCurrentIndex(chooser->getLeftModel()->index(1, 0));
+    chooser->setFixedSize(400, 140);
     return chooser;
 });
