@@ -3,6 +3,8 @@
 #include "basic/lists/KivSwitchComboBox.h"
 #include "basic/lists/KivTabBar.h"
 #include "basic/lists/KivTabWidget.h"
+#include "basic/lists/SpeedPlayListWidgetView.h"
+#include "basic/lists/SpeedPlayMenuView.h"
 #include "basic/lists/StyledComboBox.h"
 #include "basic/lists/TwoListViewPopupWidget.h"
 
@@ -19,6 +21,13 @@ namespace {
 const QString kTabSheet = QStringLiteral("#tab{color:#646A73;padding:0 10px;}"
                                          "#tab[Checked=\"true\"]{color:#009265;border-bottom:2px solid #009265;}"
                                          "#leftButton,#rightButton{border:none;background:#E5E6EB;}");
+
+const QVector<float> kSpeeds { 0.5f, 0.75f, 1.0f, 1.25f, 1.5f, 2.0f };
+
+QString speedLabel(float speed)
+{
+    return QString::number(double(speed)) + QLatin1Char('x');
+}
 
 } // namespace
 
@@ -86,4 +95,19 @@ KIV_GALLERY_DEMO("basic", "TwoListViewPopupWidget", [](QWidget *stage) -> QWidge
     chooser->leftListView()->setCurrentIndex(chooser->getLeftModel()->index(1, 0));
     chooser->setFixedSize(400, 140);
     return chooser;
+});
+
+KIV_GALLERY_DEMO("basic", "SpeedPlayMenuView", [](QWidget *stage) -> QWidget * {
+    auto *box = new QWidget(stage);
+    box->setFixedSize(120, 200);
+    auto *menu = new SpeedPlayMenuView(box, kSpeeds, speedLabel);
+    menu->move(20, 14);
+    menu->show();
+    return box;
+});
+
+KIV_GALLERY_DEMO("basic", "SpeedPlayListWidgetView", [](QWidget *stage) -> QWidget * {
+    auto *list = new SpeedPlayListWidgetView(stage, kSpeeds, speedLabel, 4, 1.25f);
+    list->setFixedSize(80, 180);
+    return list;
 });
