@@ -1,8 +1,10 @@
 #include "GalleryRegistry.h"
 
+#include "basic/lists/CustomMenuIconSizeStyle.h"
 #include "basic/lists/KivSwitchComboBox.h"
 #include "basic/lists/KivTabBar.h"
 #include "basic/lists/KivTabWidget.h"
+#include "basic/lists/MenuCenterTextProxyStyle.h"
 #include "basic/lists/SpeedPlayListWidgetView.h"
 #include "basic/lists/SpeedPlayMenuView.h"
 #include "basic/lists/StyledComboBox.h"
@@ -10,6 +12,8 @@
 
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -27,6 +31,28 @@ const QVector<float> kSpeeds { 0.5f, 0.75f, 1.0f, 1.25f, 1.5f, 2.0f };
 QString speedLabel(float speed)
 {
     return QString::number(double(speed)) + QLatin1Char('x');
+}
+
+// A menu shown in place as a child, with the style it owns.
+QMenu *inPlaceMenu(QWidget *stage, QStyle *style)
+{
+    auto *menu = new QMenu(stage);
+    menu->setWindowFlags(Qt::Widget);
+    style->setParent(menu);
+    menu->setStyle(style);
+    return menu;
+}
+
+QIcon dotIcon(const QColor &colour)
+{
+    QPixmap pixmap(48, 48);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(colour);
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(pixmap.rect().adjusted(4, 4, -4, -4));
+    return QIcon(pixmap);
 }
 
 } // namespace
@@ -110,4 +136,22 @@ KIV_GALLERY_DEMO("basic", "SpeedPlayListWidgetView", [](QWidget *stage) -> QWidg
     auto *list = new SpeedPlayListWidgetView(stage, kSpeeds, speedLabel, 4, 1.25f);
     list->setFixedSize(80, 180);
     return list;
+});
+
+KIV_GALLERY_DEMO("basic", "MenuCenterTextProxyStyle", [](QWidget *stage) -> QWidget * {
+    QMenu *menu = inPlaceMenu(stage, new MenuCenterTextProxyStyle);
+    menu->addAction(QStringLiteral("Share to class"));
+    menu->addAction(QStringLiteral("Copy link"));
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Remove"));
+    menu->setFixedWidth(180);
+    return menu;
+});
+
+KIV_GALLERY_DEMO("basic", "CustomMenuIconSizeStyle", [](QWidget *stage) -> QWidget * {
+    QMenu *menu = inPlaceMenu(stage, new CustomMenuIconSizeStyle(28));
+    menu->addAction(dotIcon(QColor(0x00, 0x92, 0x65)), QStringLiteral("Camera on"));
+    menu->addAction(dotIcon(QColor(0xF5, 0x3F, 0x3F)), QStringLiteral("Microphone off"));
+    menu->addAction(dotIcon(QColor(0x33, 0x70, 0xFF)), QStringLiteral("Share screen"));
+    return menu;
 });
