@@ -56,10 +56,12 @@ private slots:
     void styledListCoversEveryRow();
     void styledChoiceReachesBox();
     void styledHidePopupClosesList();
+    void styledListFollowsNewModel();
     void switchButtonsWrap_data();
     void switchButtonsWrap();
     void switchEmptyButtonsDoNothing();
     void panelSizedByVisibleRows();
+    void rowsWithoutSizeHintStillGetHeight();
     void panelPaintsBodyAndLeavesShadowBands();
     void popupPropertyFollowsPanel();
     void pressSoonAfterCloseOnlyCloses();
@@ -130,6 +132,25 @@ void TestComboBoxes::styledHidePopupClosesList()
     QVERIFY(!styledList(box)->isVisible());
 }
 
+void TestComboBoxes::styledListFollowsNewModel()
+{
+    StyledComboBox box;
+    fill(&box, 2, 20);
+    QStandardItemModel other;
+    for (int i = 0; i < 4; ++i) {
+        auto *item = new QStandardItem(QStringLiteral("Other %1").arg(i));
+        item->setSizeHint(QSize(80, 20));
+        other.appendRow(item);
+    }
+    box.setModel(&other);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    asBox(box)->showPopup();
+    QCOMPARE(styledList(box)->model(), &other);
+    QCOMPARE(styledList(box)->height(), 80);
+    asBox(box)->hidePopup();
+}
+
 void TestComboBoxes::switchButtonsWrap_data()
 {
     QTest::addColumn<int>("start");
@@ -188,6 +209,24 @@ void TestComboBoxes::panelSizedByVisibleRows()
     QVERIFY(chooser.comboBox()->view()->isAncestorOf(chooser.comboBox()->view()->viewport()));
     QVERIFY(panel->isAncestorOf(chooser.comboBox()->view()));
     QVERIFY(chooser.comboBox()->view()->verticalScrollBar()->maximum() > 0);
+}
+
+// Regression: rows without a size hint used to leave a list one pixel high.
+void TestComboBoxes::rowsWithoutSizeHintStillGetHeight()
+{
+    KivSwitchComboBox chooser;
+    chooser.comboBox()->addItems({ QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C") });
+    chooser.resize(200, 32);
+    chooser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+    chooser.comboBox()->showPopup();
+    QAbstractItemView *view = chooser.comboBox()->view();
+    int expected = 1;
+    for (int row = 0; row < 3; ++row)
+        expected += view->sizeHintForRow(row);
+    QVERIFY(expected > 3);
+    QCOMPARE(view->height(), expected);
+    chooser.comboBox()->hidePopup();
 }
 
 void TestComboBoxes::panelPaintsBodyAndLeavesShadowBands()

@@ -26,6 +26,9 @@ void StyledComboBox::showPopup()
 {
     if (count() == 0)
         return;
+    // The host may have given the box another model since.
+    if (m_popupList->model() != model())
+        m_popupList->setModel(model());
     m_popupList->setModelColumn(modelColumn());
     m_popupList->setRootIndex(rootModelIndex());
     m_popupList->setCurrentIndex(model()->index(currentIndex(), modelColumn(), rootModelIndex()));
