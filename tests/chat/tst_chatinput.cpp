@@ -11,7 +11,8 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTimer>
-#include <QElapsedTimer>
+
+#include <memory>
 #include <QWindow>
 #include <QtTest>
 
@@ -40,13 +41,14 @@ void insertQuote(ChatTextEdit *edit)
 
 // Runs check on the first visible pop-up of type T once its window is exposed
 // and painted (the menu records its rows while painting), then closes it.
-template <typename T> void inspectPopup(const std::function<void(T *)> &check, bool &seen)
+// The caller holds the returned probe for as long as it may fire.
+template <typename T>
+std::unique_ptr<QTimer> inspectPopup(const std::function<void(T *)> &check, bool &seen)
 {
-    auto *poll = new QTimer;
-    auto *deadline = new QElapsedTimer;
-    deadline->start();
+    auto poll = std::make_unique<QTimer>();
     poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, deadline, check, &seen] {
+    QTimer *timer = poll.get();
+    QObject::connect(timer, &QTimer::timeout, [timer, check, &seen] {
         for (QWidget *top : QApplication::topLevelWidgets()) {
             T *found = qobject_cast<T *>(top);
             if (!found)
@@ -57,18 +59,15 @@ template <typename T> void inspectPopup(const std::function<void(T *)> &check, b
             if (!window || !window->isExposed())
                 continue;
             seen = true;
+            timer->stop();
             found->repaint();
             check(found);
             found->window()->hide();
-            break;
-        }
-        if (seen || deadline->elapsed() > 5000) {
-            poll->stop();
-            poll->deleteLater();
-            delete deadline;
+            return;
         }
     });
     poll->start();
+    return poll;
 }
 
 } // namespace
@@ -379,7 +378,7 @@ void TestChatInput::contextMenu()
     bool seen = false;
     QStringList texts;
     QPoint menuAt;
-    inspectPopup<KivCustomMenu>(
+    const auto probe = inspectPopup<KivCustomMenu>(
         [&](KivCustomMenu *menu) {
             for (const KivCustomMenu::MenuItemUIInfo &info : menu->getMenuItemUIInfo())
                 texts.append(info.text);
@@ -395,7 +394,7 @@ void TestChatInput::contextMenu()
     QApplication::clipboard()->setText(QStringLiteral("pasted"));
     seen = false;
     texts.clear();
-    inspectPopup<KivCustomMenu>(
+    const auto pasteProbe = inspectPopup<KivCustomMenu>(
         [&](KivCustomMenu *menu) {
             for (const KivCustomMenu::MenuItemUIInfo &info : menu->getMenuItemUIInfo())
                 texts.append(info.text);
@@ -413,7 +412,7 @@ void TestChatInput::contextMenuInClassroom()
     m_edit->selectAll();
     bool seen = false;
     QStringList texts;
-    inspectPopup<KivMenuEx>(
+    const auto probe = inspectPopup<KivMenuEx>(
         [&](KivMenuEx *menu) {
             QVERIFY(menu->isDark());
             for (QAction *action : menu->actions())
@@ -429,7 +428,7 @@ void TestChatInput::contextMenuInClassroom()
 void TestChatInput::emptyContextMenuIsNotShown()
 {
     bool seen = false;
-    inspectPopup<KivCustomMenu>([](KivCustomMenu *) {}, seen);
+    const auto probe = inspectPopup<KivCustomMenu>([](KivCustomMenu *) {}, seen);
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), m_edit->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(m_edit->viewport(), &event);
     QTest::qWait(100);
