@@ -5,8 +5,14 @@
 #include "web/GlobalWebBridge.h"
 #include "web/KivBrowserFactory.h"
 #include "web/KivWebOriginPolicy.h"
-#include "web/KivWebSiblings_p.h"
 #include "web/KivWebView.h"
+
+#include "CefCookieHelper.h"
+#include "CoreEngine.h"
+#include "FileTransferState.h"
+#include "KivLbServerInfo.h"
+#include "KivMenuEx.h"
+#include "KivSettings.h"
 
 #include <QDateTime>
 #include <QFileDialog>
@@ -20,7 +26,9 @@
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSettings>
+#include <QNetworkCookie>
+#include <QWebEngineCookieStore>
+#include <QWebEngineProfile>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -173,9 +181,9 @@ protected:
 
 void TestKivWebView::init()
 {
-    KivWebSiblings::setServiceHosts({});
-    KivWebSiblings::setLoadBalancedDomain(QUrl());
-    QSettings().remove(KivWebOriginPolicy::kAllowListSettingKey);
+    KivEngine::CoreEngine::instance()->setServerAddresses(QUrl(), QUrl(), QUrl());
+    KivLbServerInfo::setDomainUrlByLbServer(QUrl());
+    KivSettings::instance()->setSetting(KivWebOriginPolicy::kAllowListSettingKey, QVariant());
 }
 
 void TestKivWebView::pageCallsWidgetAndSeesTheReply()
@@ -236,8 +244,13 @@ void TestKivWebView::loadFinishNeedsBothSides()
     HostSide host(&view);
     QVERIFY(loadPage(view));
     QVERIFY(host.waitReady());
-    // Not loaded yet: the reply is dropped, not kept.
+    // Not loaded yet: the host's reply and the one to the page's own request wait.
     view.onMessageForPostMessage(QString(), QStringLiteral("early"), QStringLiteral("t"));
+    view.webPage()->runJavaScript(
+        QStringLiteral("w.postMessage(JSON.stringify({type: 'basicCapacity_getCurrentMicrophone'}));"));
+    const QString early = QStringLiteral("{\"cbId\":\"\",\"data\":\"early\",\"type\":\"t\"}");
+    const QString microphone =
+        QStringLiteral("{\"data\":{\"guid\":\"\",\"name\":\"\"},\"type\":\"basicCapacity_getCurrentMicrophone\"}");
 
     QSignalSpy webLoaded(&view, &KivWebView::signalWebLoadFinished);
     if (nativeFirst) {
@@ -249,13 +262,13 @@ void TestKivWebView::loadFinishNeedsBothSides()
     QCOMPARE(view.isLoadFinish(), nativeFirst);
     if (!nativeFirst) {
         KivTest::spinEventLoop(50);
-        QVERIFY(!host.seen.contains(notice));
+        QVERIFY(host.seen.isEmpty());
         view.nativeLoadFinish();
     }
     QVERIFY(view.isLoadFinish());
     QVERIFY(host.waitFor([&] { return host.seen.contains(notice); }));
-    QCOMPARE(host.seen.count(notice), 1);
-    QVERIFY(!host.seen.join(QLatin1Char(' ')).contains(QLatin1String("early")));
+    // Kept replies arrive in the order they were made, then the notice.
+    QCOMPARE(host.seen, (QStringList{early, microphone, notice}));
 }
 
 void TestKivWebView::loadFinishRepeatsOnNextRenderContext()
@@ -367,9 +380,9 @@ void TestKivWebView::untrustedOriginGetsNoAnswer()
 {
     QFETCH(QUrl, url);
     QFETCH(bool, trusted);
-    KivWebSiblings::setServiceHosts({QUrl(QStringLiteral("https://api.class.test")), QUrl(), QUrl()});
-    KivWebSiblings::setSetting(KivWebOriginPolicy::kAllowListSettingKey,
-                               QStringList{QStringLiteral("https://extra.class.test")});
+    KivEngine::CoreEngine::instance()->setServerAddresses(QUrl(QStringLiteral("https://api.class.test")), QUrl(), QUrl());
+    KivSettings::instance()->setSetting(KivWebOriginPolicy::kAllowListSettingKey,
+                                        QStringList{QStringLiteral("https://extra.class.test")});
 
     KivWebView view;
     HostSide host(&view);
@@ -402,7 +415,7 @@ void TestKivWebView::hostsKnownAfterTheViewWasMade()
 {
     KivWebView view;
     HostSide host(&view);
-    KivWebSiblings::setServiceHosts({QUrl(QStringLiteral("https://api.class.test")), QUrl(), QUrl()});
+    KivEngine::CoreEngine::instance()->setServerAddresses(QUrl(QStringLiteral("https://api.class.test")), QUrl(), QUrl());
     // Loaded through the page, not the view: the allow list still follows.
     view.webPage()->load(QUrl(QStringLiteral("https://api.class.test/late.html")), testPage());
     QVERIFY(host.waitReady());
@@ -557,11 +570,11 @@ void TestKivWebView::contextMenuIsTheClientsMenu()
     int actionCount = -1;
     QTimer closer;
     connect(&closer, &QTimer::timeout, this, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        auto *menu = qobject_cast<KivMenuEx *>(QApplication::activePopupWidget());
         if (!menu)
             return;
         closer.stop();
-        look = menu->property("class").toString();
+        look = menu->isDark() ? QStringLiteral("classroom") : QStringLiteral("normal");
         actionCount = menu->actions().size();
         menu->close();
     });
@@ -602,10 +615,9 @@ void TestKivWebView::downloadGoesThroughTheSaveDialog()
     QFETCH(QString, handedOver);
 
     QTemporaryDir dir;
-    KivWebSiblings::setSaveAsFilesPath(dir.filePath(QStringLiteral("downloads")));
+    KivSettings::instance()->setSaveAsFilesPath(dir.filePath(QStringLiteral("downloads")));
     KivWebView view;
-    QSignalSpy handed(KivWebSiblings::FileTransferState::instance(),
-                      &KivWebSiblings::FileTransferState::signalAddDownloadFile);
+    QSignalSpy handed(FileTransferState::instance(), &FileTransferState::signalAddDownloadFile);
     QString offered;
     QString filter;
     // Answers the save dialog as a user would.
@@ -635,7 +647,7 @@ void TestKivWebView::downloadGoesThroughTheSaveDialog()
     QCOMPARE(handed.count(), 1);
     QCOMPARE(handed.constFirst().at(0).toString(), QStringLiteral("https://files.test/d/report"));
     QCOMPARE(handed.constFirst().at(1).toString(), dir.filePath(handedOver));
-    QCOMPARE(KivWebSiblings::getSaveAsFilesPath(), dir.path());
+    QCOMPARE(KivSettings::instance()->getSaveAsFilesPath(), dir.path());
 }
 
 KIV_WEB_TEST_MAIN(TestKivWebView)
