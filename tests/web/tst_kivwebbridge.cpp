@@ -21,8 +21,7 @@ namespace {
 // reply path, then once more by the base's script path.
 QString replyScript(const QString &escapedJson)
 {
-    return KivUtils::catchedJs(
-        KivUtils::catchedJs(QStringLiteral("window.widget.onMessage('%1')").arg(escapedJson)));
+    return KivUtils::catchedJs(KivUtils::catchedJs(QStringLiteral("window.widget.onMessage('%1')").arg(escapedJson)));
 }
 
 } // namespace
@@ -31,8 +30,8 @@ QString replyScript(const QString &escapedJson)
 class TestBridge : public GlobalWebBridge
 {
 public:
-    using GlobalWebBridge::GlobalWebBridge;
     using GlobalWebBridge::commonCallback;
+    using GlobalWebBridge::GlobalWebBridge;
     using GlobalWebBridge::onMessageForPostMessage;
     using GlobalWebBridge::postMessageImpl;
     using GlobalWebBridge::runJavaScriptFunc;
@@ -84,7 +83,7 @@ void TestKivWebBridge::runJavaScriptFuncCallsTheFunction()
     FakeWebView view;
     TestBridge bridge(&view);
     bridge.runJavaScriptFunc(QStringLiteral("f"), QStringLiteral("[1,2]"));
-    QCOMPARE(view.scripts, QStringList{KivUtils::catchedJs(QStringLiteral("f([1,2])"))});
+    QCOMPARE(view.scripts, QStringList { KivUtils::catchedJs(QStringLiteral("f([1,2])")) });
 }
 
 void TestKivWebBridge::bridgeWithoutViewIgnoresCalls()
@@ -136,20 +135,20 @@ void TestKivWebBridge::replyWaitsUntilThePageCountsAsLoaded()
     view.loaded = false;
     TestBridge bridge(&view);
     bridge.onMessageForPostMessage(QString(), QStringLiteral("x"), QStringLiteral("t"));
-    bridge.onMessageForPostMessage(QJsonObject{{QStringLiteral("type"), QStringLiteral("u")}});
+    bridge.onMessageForPostMessage(QJsonObject { { QStringLiteral("type"), QStringLiteral("u") } });
     QVERIFY(view.scripts.isEmpty());
 
     view.loaded = true;
     MessageCapture capture;
-    bridge.onMessageForPostMessage(QStringLiteral("7"), QStringLiteral("it's"), QStringLiteral("t"), true,
-                                   QStringLiteral("[tag]"));
+    bridge.onMessageForPostMessage(
+        QStringLiteral("7"), QStringLiteral("it's"), QStringLiteral("t"), true, QStringLiteral("[tag]"));
     const QString json = QStringLiteral("{\"cbId\":\"7\",\"data\":\"it\\'s\",\"type\":\"t\"}");
     // The kept replies come first, in the order they were made.
-    QCOMPARE(view.scripts, (QStringList{replyScript(QStringLiteral("{\"cbId\":\"\",\"data\":\"x\",\"type\":\"t\"}")),
-                                        replyScript(QStringLiteral("{\"type\":\"u\"}")), replyScript(json)}));
+    QCOMPARE(view.scripts,
+        (QStringList { replyScript(QStringLiteral("{\"cbId\":\"\",\"data\":\"x\",\"type\":\"t\"}")),
+            replyScript(QStringLiteral("{\"type\":\"u\"}")), replyScript(json) }));
     QVERIFY(capture.contains(QtInfoMsg,
-                             QStringLiteral("[tag] ")
-                                 + KivUtils::catchedJs(QStringLiteral("window.widget.onMessage('%1')").arg(json))));
+        QStringLiteral("[tag] ") + KivUtils::catchedJs(QStringLiteral("window.widget.onMessage('%1')").arg(json))));
 }
 
 void TestKivWebBridge::waitingRepliesAreBounded()
@@ -164,8 +163,7 @@ void TestKivWebBridge::waitingRepliesAreBounded()
     view.loaded = true;
     bridge.onMessageForPostMessage(QString(), QStringLiteral("last"), QStringLiteral("t"));
     QCOMPARE(view.scripts.size(), GlobalWebBridge::kMaxPendingReplies + 1);
-    QCOMPARE(view.scripts.constFirst(),
-             replyScript(QStringLiteral("{\"cbId\":\"\",\"data\":\"1\",\"type\":\"t\"}")));
+    QCOMPARE(view.scripts.constFirst(), replyScript(QStringLiteral("{\"cbId\":\"\",\"data\":\"1\",\"type\":\"t\"}")));
 }
 
 void TestKivWebBridge::callbackIsNeverGatedAndEscapesItsKey()
@@ -175,7 +173,7 @@ void TestKivWebBridge::callbackIsNeverGatedAndEscapesItsKey()
     TestBridge bridge(&view);
     bridge.commonCallback(QStringLiteral("k'"), QStringLiteral("a'b"));
     QCOMPARE(view.scripts,
-             QStringList{KivUtils::catchedJs(QStringLiteral("window.kivClientAPI.callback('k\\'', 'a\\'b')"))});
+        QStringList { KivUtils::catchedJs(QStringLiteral("window.kivClientAPI.callback('k\\'', 'a\\'b')")) });
 }
 
 void TestKivWebBridge::testMessageIsServedSilently()
@@ -204,12 +202,14 @@ void TestKivWebBridge::forwardedMessages_data()
     QTest::addColumn<QString>("data");
     QTest::addColumn<QString>("cbId");
 
-    QTest::newRow("other type") << QStringLiteral("{\"type\":\"openClass\",\"cbId\":\"c\",\"msgId\":\"m\",\"data\":{\"a\":1}}")
+    QTest::newRow("other type") << QStringLiteral(
+        "{\"type\":\"openClass\",\"cbId\":\"c\",\"msgId\":\"m\",\"data\":{\"a\":1}}")
                                 << QStringLiteral("openClass") << QStringLiteral("m") << QStringLiteral("{\"a\":1}")
                                 << QStringLiteral("c");
-    QTest::newRow("school info rewritten") << QStringLiteral("{\"type\":\"getSchoolInfo\",\"cbId\":5,\"msgId\":\"m\",\"data\":[1,2]}")
-                                           << QStringLiteral("getBatchSchoolInfo") << QStringLiteral("m")
-                                           << QStringLiteral("{\"schoolList\":[1,2]}") << QStringLiteral("5");
+    QTest::newRow("school info rewritten")
+        << QStringLiteral("{\"type\":\"getSchoolInfo\",\"cbId\":5,\"msgId\":\"m\",\"data\":[1,2]}")
+        << QStringLiteral("getBatchSchoolInfo") << QStringLiteral("m") << QStringLiteral("{\"schoolList\":[1,2]}")
+        << QStringLiteral("5");
     QTest::newRow("numeric msgId") << QStringLiteral("{\"type\":\"x\",\"msgId\":7}") << QStringLiteral("x")
                                    << QStringLiteral("7") << QStringLiteral("{}") << QString();
     QTest::newRow("data not an object") << QStringLiteral("{\"type\":\"x\",\"data\":\"text\"}") << QStringLiteral("x")
@@ -273,10 +273,11 @@ void TestKivWebBridge::openFileAndSwitchTabScripts()
     bridge.callJsToOpenFile(2, 3);
     bridge.callJsToSwitchTab(QStringLiteral("it's"));
     QCOMPARE(view.scripts,
-             (QStringList{KivUtils::catchedJs(QStringLiteral(
-                              "window.widget.onMessage({\"data\":{\"fileIndex\":3,\"tabIndex\":2},\"type\":\"openFile\"})")),
-                          KivUtils::catchedJs(QStringLiteral(
-                              "window.widget.onMessage({\"data\":{\"tabName\":\"it's\"},\"type\":\"switchTab\"})"))}));
+        (QStringList {
+            KivUtils::catchedJs(QStringLiteral(
+                "window.widget.onMessage({\"data\":{\"fileIndex\":3,\"tabIndex\":2},\"type\":\"openFile\"})")),
+            KivUtils::catchedJs(QStringLiteral(
+                "window.widget.onMessage({\"data\":{\"tabName\":\"it's\"},\"type\":\"switchTab\"})")) }));
 }
 
 void TestKivWebBridge::untrustedPageIsRefused()
@@ -292,13 +293,14 @@ void TestKivWebBridge::untrustedPageIsRefused()
     QCOMPARE(forwarded.count(), 0);
     QCOMPARE(view.pageLoadFinishedCalls, 0);
     QVERIFY(view.scripts.isEmpty());
-    QVERIFY(capture.contains(QtWarningMsg, QStringLiteral("GlobalWebBridge: refused postMessage for untrusted page "
-                                                          "https://elsewhere.example/page.html")));
+    QVERIFY(capture.contains(QtWarningMsg,
+        QStringLiteral("GlobalWebBridge: refused postMessage for untrusted page "
+                       "https://elsewhere.example/page.html")));
     QVERIFY(!capture.containsPart(QtWarningMsg, QStringLiteral("secret")));
 
     // Once the service's own host is known, the same page is answered.
-    KivEngine::CoreEngine::instance()->setServerAddresses(QUrl(QStringLiteral("https://elsewhere.example/api")), QUrl(),
-                                                          QUrl());
+    KivEngine::CoreEngine::instance()->setServerAddresses(
+        QUrl(QStringLiteral("https://elsewhere.example/api")), QUrl(), QUrl());
     bridge.postMessage(QStringLiteral("{\"type\":\"openClass\"}"));
     QCOMPARE(forwarded.count(), 1);
 }
@@ -353,9 +355,11 @@ void TestKivWebBridge::originOf_data()
 {
     QTest::addColumn<QUrl>("url");
     QTest::addColumn<QString>("origin");
-    QTest::newRow("https") << QUrl(QStringLiteral("https://Api.Example.com/x?y")) << QStringLiteral("https://api.example.com");
+    QTest::newRow("https") << QUrl(QStringLiteral("https://Api.Example.com/x?y"))
+                           << QStringLiteral("https://api.example.com");
     QTest::newRow("default port") << QUrl(QStringLiteral("http://a.example:80/")) << QStringLiteral("http://a.example");
-    QTest::newRow("other port") << QUrl(QStringLiteral("https://a.example:8443/")) << QStringLiteral("https://a.example:8443");
+    QTest::newRow("other port") << QUrl(QStringLiteral("https://a.example:8443/"))
+                                << QStringLiteral("https://a.example:8443");
     QTest::newRow("file") << QUrl(QStringLiteral("file:///etc/passwd")) << QString();
     QTest::newRow("data") << QUrl(QStringLiteral("data:text/html,x")) << QString();
 }
@@ -392,11 +396,11 @@ void TestKivWebBridge::trustedPages()
 {
     QFETCH(QUrl, url);
     QFETCH(bool, trusted);
-    KivEngine::CoreEngine::instance()->setServerAddresses(QUrl(QStringLiteral("https://api.class.test")),
-                                                          QUrl(QStringLiteral("https://static.class.test/res/")), QUrl());
+    KivEngine::CoreEngine::instance()->setServerAddresses(
+        QUrl(QStringLiteral("https://api.class.test")), QUrl(QStringLiteral("https://static.class.test/res/")), QUrl());
     KivLbServerInfo::setDomainUrlByLbServer(QUrl(QStringLiteral("https://lb.class.test")));
-    KivSettings::instance()->setSetting(KivWebOriginPolicy::kAllowListSettingKey,
-                                        QStringList{QStringLiteral("https://extra.class.test:8443")});
+    KivSettings::instance()->setSetting(
+        KivWebOriginPolicy::kAllowListSettingKey, QStringList { QStringLiteral("https://extra.class.test:8443") });
     KivWebOriginPolicy policy;
     policy.allowLocalPage(QUrl(QStringLiteral("file:///srv/pages/index.html")));
     QCOMPARE(policy.isTrusted(url), trusted);
@@ -405,11 +409,10 @@ void TestKivWebBridge::trustedPages()
 void TestKivWebBridge::badAllowListEntriesAreIgnored()
 {
     KivSettings::instance()->setSetting(KivWebOriginPolicy::kAllowListSettingKey,
-                                        QStringList{QStringLiteral("https://good.test"), QStringLiteral("file:///etc"),
-                                                    QStringLiteral("https://path.test/x"),
-                                                    QStringLiteral("not a url")});
+        QStringList { QStringLiteral("https://good.test"), QStringLiteral("file:///etc"),
+            QStringLiteral("https://path.test/x"), QStringLiteral("not a url") });
     MessageCapture capture;
-    QCOMPARE(KivWebOriginPolicy::serviceOrigins(), QStringList{QStringLiteral("https://good.test")});
+    QCOMPARE(KivWebOriginPolicy::serviceOrigins(), QStringList { QStringLiteral("https://good.test") });
     QCOMPARE(capture.messages(QtWarningMsg).size(), 3);
 }
 
