@@ -5,6 +5,7 @@
 #include "web/GlobalWebBridge.h"
 #include "web/KivBrowserFactory.h"
 #include "web/KivWebOriginPolicy.h"
+#include "web/KivWebSigning.h"
 #include "web/KivWebView.h"
 
 #include "CefCookieHelper.h"
@@ -448,7 +449,8 @@ void TestKivWebView::pageMessagesOnARealPage()
         "w.postMessage(JSON.stringify({type: 'getSchoolInfo', msgId: 'm', data: [1, 2]}));"
         "w.postMessage(JSON.stringify({type: 'basicCapacity_getMicrophoneList'}));"
         "w.postMessage(JSON.stringify({type: 'basicCapacity_saveFile', cbId: 'c2'}));"
-        "w.postMessage(JSON.stringify({type: 'getGenerateHeadersV2', msgId: 7, data: 'body'}));");
+        "w.postMessage(JSON.stringify({type: 'getGenerateHeadersV2', msgId: 7, data: 'body'}));"
+        "w.generateSignKey(JSON.stringify({b: '2', a: '1'}), function (a) { keep('sign:' + a); });");
     QVERIFY(loadPage(view, testPage(requests)));
     QVERIFY(host.waitFor([&] { return host.seen.size() >= 3 && forwarded.size() >= 2; }));
     QCOMPARE(forwarded.at(0),
@@ -462,8 +464,18 @@ void TestKivWebView::pageMessagesOnARealPage()
     QVERIFY(capture.contains(
         QtWarningMsg, QStringLiteral("GlobalWebBridge: postMessage ignored a message without a type")));
 
+    QVERIFY(host.waitFor([&] { return host.seen.size() >= 4; }));
     QHash<QString, QJsonObject> replies;
     for (const QString &text : qAsConst(host.seen)) {
+        if (text.startsWith(QLatin1String("sign:"))) {
+            const QJsonObject answer = QJsonDocument::fromJson(text.mid(5).toUtf8()).object();
+            QCOMPARE(answer.value(QStringLiteral("signKey")).toString(),
+                KivWebSigning::signature(QJsonObject { { QStringLiteral("a"), QStringLiteral("1") },
+                                             { QStringLiteral("b"), QStringLiteral("2") } },
+                    answer.value(QStringLiteral("timeStamp")).toString().toLongLong(),
+                    KivWebSigning::signingConstant()));
+            continue;
+        }
         const QJsonObject reply = QJsonDocument::fromJson(text.toUtf8()).object();
         replies.insert(reply.value(QStringLiteral("type")).toString(), reply);
     }
