@@ -57,11 +57,6 @@ void KivNetworkConfig::setToken(const QString &value)
     token() = value;
 }
 
-QString KivNetworkConfig::currentToken()
-{
-    return token();
-}
-
 QString KivNetworkConfig::generateJsonSign(const QString &json, qint64 time)
 {
     return keyedDigest(json.toUtf8() + '\n' + QByteArray::number(time));

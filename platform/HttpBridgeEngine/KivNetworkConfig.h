@@ -20,7 +20,6 @@ public:
     // setToken and has none before that.
     static void setTokenSource(TokenSource source);
     static void setToken(const QString &token);
-    static QString currentToken();
 
     // Signature of a request body at a time (seconds since the epoch), keyed
     // with the current token: 64 lower-case hexadecimal digits.

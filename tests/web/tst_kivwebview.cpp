@@ -16,6 +16,7 @@
 #include "KivMicrophone.h"
 #include "KivNetworkConfig.h"
 #include "KivSettings.h"
+#include "KivTouch.h"
 
 #include <QDateTime>
 #include <QDesktopServices>
@@ -160,6 +161,7 @@ private slots:
     void themeAndFactory();
     void captionWindowNames();
     void pageCannotDeleteTheBridge();
+    void webEditFocusReachesTheTouchKeyboard();
     void gestureScrollFromAnotherThread();
     void captionStripClicksReachThePage();
     void contextMenuIsTheClientsMenu();
@@ -628,6 +630,15 @@ void TestKivWebView::pageCannotDeleteTheBridge()
     QVERIFY(host.waitReady());
     KivTest::spinEventLoop(50);
     QVERIFY(bridge);
+}
+
+void TestKivWebView::webEditFocusReachesTheTouchKeyboard()
+{
+    KivWebView view;
+    emit view.webPage()->validInputChanged(true);
+    QCOMPARE(KivTouch::instance()->currentWebEdit(), view.renderPage());
+    emit view.webPage()->validInputChanged(false);
+    QCOMPARE(KivTouch::instance()->currentWebEdit(), nullptr);
 }
 
 void TestKivWebView::gestureScrollFromAnotherThread()
