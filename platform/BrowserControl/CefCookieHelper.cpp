@@ -62,9 +62,11 @@ private:
     QList<QNetworkCookie> m_cookies;
 };
 
+bool g_storeAvailable = true;
+
 CookieMirror *mirror()
 {
-    if (!QCoreApplication::instance())
+    if (!g_storeAvailable || !QCoreApplication::instance())
         return nullptr;
     QWebEngineProfile *profile = QCefWebPage::defaultProfile();
     QWebEngineCookieStore *store = profile ? profile->cookieStore() : nullptr;
@@ -75,6 +77,11 @@ CookieMirror *mirror()
 }
 
 } // namespace
+
+void CefCookieHelper::setCookieStoreAvailable(bool available)
+{
+    g_storeAvailable = available;
+}
 
 bool CefCookieHelper::hasCookiesByDomain(const QString &domain, HasCallback callback)
 {

@@ -23,4 +23,7 @@ public:
 
     static bool hasCookiesByDomain(const QString &domain, HasCallback callback);
     static bool deleteCookiesByDomain(const QString &domain, DeleteCallback callback);
+
+    // Off, the store counts as unreachable, as when the browser has no cookie manager.
+    static void setCookieStoreAvailable(bool available);
 };

@@ -17,6 +17,14 @@ QString configFolder()
     return folder;
 }
 
+const QString kSaveAsFilesPathKey = QStringLiteral("SaveAsFilesPath");
+const QString kUploadFilesPathKey = QStringLiteral("UploadFilesPath");
+
+QString downloadFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+}
+
 } // namespace
 
 KivSettings *KivSettings::instance(const QString &name)
@@ -49,6 +57,26 @@ void KivSettings::setSetting(const QString &key, const QVariant &value, bool syn
     m_settings.setValue(key, value);
     if (syncNow)
         m_settings.sync();
+}
+
+QString KivSettings::getSaveAsFilesPath() const
+{
+    return getSetting(kSaveAsFilesPathKey, downloadFolder()).toString();
+}
+
+void KivSettings::setSaveAsFilesPath(const QString &path)
+{
+    setSetting(kSaveAsFilesPathKey, path);
+}
+
+QString KivSettings::getUploadFilesPath() const
+{
+    return getSetting(kUploadFilesPathKey, downloadFolder()).toString();
+}
+
+void KivSettings::setUploadFilesPath(const QString &path)
+{
+    setSetting(kUploadFilesPathKey, path);
 }
 
 QString KivSettings::fileNameFor(const QString &name)

@@ -19,6 +19,13 @@ public:
     // With syncNow the value reaches the file before the call returns.
     void setSetting(const QString &key, const QVariant &value, bool syncNow = false);
 
+    // Folders last used for saving downloads and for choosing files to
+    // upload; the user's download folder until one is set.
+    QString getSaveAsFilesPath() const;
+    void setSaveAsFilesPath(const QString &path);
+    QString getUploadFilesPath() const;
+    void setUploadFilesPath(const QString &path);
+
     static QString fileNameFor(const QString &name);
 
 private:

@@ -29,6 +29,38 @@ QString CoreEngine::currentUserAccount() const
     return m_userAccount;
 }
 
+quint64 CoreEngine::currentUserId() const
+{
+    return m_userId;
+}
+
+QUrl CoreEngine::apiServerAddress() const
+{
+    return m_apiServer;
+}
+
+QUrl CoreEngine::staticServerAddress() const
+{
+    return m_staticServer;
+}
+
+QUrl CoreEngine::webServerAddress() const
+{
+    return m_webServer;
+}
+
+void CoreEngine::setCurrentUserId(quint64 userId)
+{
+    m_userId = userId;
+}
+
+void CoreEngine::setServerAddresses(const QUrl &apiServer, const QUrl &staticServer, const QUrl &webServer)
+{
+    m_apiServer = apiServer;
+    m_staticServer = staticServer;
+    m_webServer = webServer;
+}
+
 void CoreEngine::setCurrentUser(const QString &name, const QString &account)
 {
     m_userName = name;

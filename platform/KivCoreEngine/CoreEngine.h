@@ -1,13 +1,20 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
+#include <QUrl>
+
+class QWidget;
 
 namespace KivEngine {
 
-// The signed-in user as the core engine knows it. A host may install its own
-// engine; otherwise a plain one with settable values answers.
-class CoreEngine
+// The signed-in user and the service's servers as the core engine knows them.
+// A host may install its own engine; otherwise a plain one with settable
+// values answers.
+class CoreEngine : public QObject
 {
+    Q_OBJECT
+
 public:
     static CoreEngine *instance();
     // The engine instance() returns from now on; null restores the built-in one.
@@ -21,12 +28,28 @@ public:
 
     virtual QString currentUserName() const;
     virtual QString currentUserAccount() const;
+    virtual quint64 currentUserId() const;
+    virtual QUrl apiServerAddress() const;
+    virtual QUrl staticServerAddress() const;
+    virtual QUrl webServerAddress() const;
 
     void setCurrentUser(const QString &name, const QString &account);
+    void setCurrentUserId(quint64 userId);
+    void setServerAddresses(const QUrl &apiServer, const QUrl &staticServer, const QUrl &webServer);
+
+signals:
+    // Asks the host to show its upgrade window for a page's request.
+    void signalShowUpgrade(QWidget *parent, bool forced, const QString &uuid, const QString &requestId);
+    // The host's answer: what the user clicked in the window shown for uuid.
+    void signalClickedUpgradeWindow(int clickedResult, const QString &uuid, const QString &requestId);
 
 private:
     QString m_userName;
     QString m_userAccount;
+    quint64 m_userId = 0;
+    QUrl m_apiServer;
+    QUrl m_staticServer;
+    QUrl m_webServer;
 };
 
 } // namespace KivEngine

@@ -26,6 +26,16 @@ void KivTouch::setDeviceType(int type)
     emit deviceTypeChanged(type);
 }
 
+void KivTouch::onEnterWebEdit(QWidget *renderPage)
+{
+    m_webEdit = renderPage;
+}
+
+void KivTouch::onLeaveWebEdit()
+{
+    m_webEdit.clear();
+}
+
 bool KivTouch::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {

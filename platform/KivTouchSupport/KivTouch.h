@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 // Which kind of device the user works with right now, judged by the last
 // press the application saw.
@@ -17,6 +19,11 @@ public:
     int deviceType() const { return m_deviceType; }
     void setDeviceType(int type);
 
+    // The web page input that has the focus, for the touch keyboard.
+    void onEnterWebEdit(QWidget *renderPage);
+    void onLeaveWebEdit();
+    QWidget *currentWebEdit() const { return m_webEdit; }
+
 signals:
     void deviceTypeChanged(int type);
 
@@ -28,4 +35,5 @@ private:
 
     int m_deviceType = MouseDevice;
     bool m_watching = false;
+    QPointer<QWidget> m_webEdit;
 };

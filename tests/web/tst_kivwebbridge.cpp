@@ -3,12 +3,15 @@
 #include "web/BrowserPopupWebBridge.h"
 #include "web/GlobalWebBridge.h"
 #include "web/KivWebOriginPolicy.h"
-#include "web/KivWebSiblings_p.h"
 #include "web/KivWebView.h"
+
+#include "CoreEngine.h"
+#include "KivLbServerInfo.h"
+#include "KivSettings.h"
+#include "KivUtilsWeb.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -18,8 +21,7 @@ namespace {
 // reply path, then once more by the base's script path.
 QString replyScript(const QString &escapedJson)
 {
-    return KivWebSiblings::catchedJs(
-        KivWebSiblings::catchedJs(QStringLiteral("window.widget.onMessage('%1')").arg(escapedJson)));
+    return KivUtils::catchedJs(KivUtils::catchedJs(QStringLiteral("window.widget.onMessage('%1')").arg(escapedJson)));
 }
 
 } // namespace
@@ -28,8 +30,8 @@ QString replyScript(const QString &escapedJson)
 class TestBridge : public GlobalWebBridge
 {
 public:
-    using GlobalWebBridge::GlobalWebBridge;
     using GlobalWebBridge::commonCallback;
+    using GlobalWebBridge::GlobalWebBridge;
     using GlobalWebBridge::onMessageForPostMessage;
     using GlobalWebBridge::postMessageImpl;
     using GlobalWebBridge::runJavaScriptFunc;
@@ -46,12 +48,15 @@ private slots:
     void baseSlotsReachTheView();
     void escapeForScript_data();
     void escapeForScript();
-    void replyIsDroppedWhileNotLoaded();
+    void replyWaitsUntilThePageCountsAsLoaded();
+    void waitingRepliesAreBounded();
     void callbackIsNeverGatedAndEscapesItsKey();
     void testMessageIsServedSilently();
     void loadFinishMessageMarksThePage();
     void forwardedMessages_data();
     void forwardedMessages();
+    void malformedMessagesAreIgnored_data();
+    void malformedMessagesAreIgnored();
     void openFileAndSwitchTabScripts();
     void untrustedPageIsRefused();
     void notServedMethodsAnswerNothing();
@@ -68,9 +73,9 @@ private slots:
 
 void TestKivWebBridge::init()
 {
-    KivWebSiblings::setServiceHosts({});
-    KivWebSiblings::setLoadBalancedDomain(QUrl());
-    QSettings().remove(KivWebOriginPolicy::kAllowListSettingKey);
+    KivEngine::CoreEngine::instance()->setServerAddresses(QUrl(), QUrl(), QUrl());
+    KivLbServerInfo::setDomainUrlByLbServer(QUrl());
+    KivSettings::instance()->setSetting(KivWebOriginPolicy::kAllowListSettingKey, QVariant());
 }
 
 void TestKivWebBridge::runJavaScriptFuncCallsTheFunction()
@@ -78,7 +83,7 @@ void TestKivWebBridge::runJavaScriptFuncCallsTheFunction()
     FakeWebView view;
     TestBridge bridge(&view);
     bridge.runJavaScriptFunc(QStringLiteral("f"), QStringLiteral("[1,2]"));
-    QCOMPARE(view.scripts, QStringList{KivWebSiblings::catchedJs(QStringLiteral("f([1,2])"))});
+    QCOMPARE(view.scripts, QStringList { KivUtils::catchedJs(QStringLiteral("f([1,2])")) });
 }
 
 void TestKivWebBridge::bridgeWithoutViewIgnoresCalls()
@@ -124,24 +129,41 @@ void TestKivWebBridge::escapeForScript()
     QCOMPARE(GlobalWebBridge::escapeForScript(text), escaped);
 }
 
-void TestKivWebBridge::replyIsDroppedWhileNotLoaded()
+void TestKivWebBridge::replyWaitsUntilThePageCountsAsLoaded()
 {
     FakeWebView view;
     view.loaded = false;
     TestBridge bridge(&view);
     bridge.onMessageForPostMessage(QString(), QStringLiteral("x"), QStringLiteral("t"));
-    bridge.onMessageForPostMessage(QJsonObject{{QStringLiteral("type"), QStringLiteral("t")}});
+    bridge.onMessageForPostMessage(QJsonObject { { QStringLiteral("type"), QStringLiteral("u") } });
     QVERIFY(view.scripts.isEmpty());
 
     view.loaded = true;
     MessageCapture capture;
-    bridge.onMessageForPostMessage(QStringLiteral("7"), QStringLiteral("it's"), QStringLiteral("t"), true,
-                                   QStringLiteral("[tag]"));
+    bridge.onMessageForPostMessage(
+        QStringLiteral("7"), QStringLiteral("it's"), QStringLiteral("t"), true, QStringLiteral("[tag]"));
     const QString json = QStringLiteral("{\"cbId\":\"7\",\"data\":\"it\\'s\",\"type\":\"t\"}");
-    QCOMPARE(view.scripts, QStringList{replyScript(json)});
+    // The kept replies come first, in the order they were made.
+    QCOMPARE(view.scripts,
+        (QStringList { replyScript(QStringLiteral("{\"cbId\":\"\",\"data\":\"x\",\"type\":\"t\"}")),
+            replyScript(QStringLiteral("{\"type\":\"u\"}")), replyScript(json) }));
     QVERIFY(capture.contains(QtInfoMsg,
-                             QStringLiteral("[tag] ")
-                                 + KivWebSiblings::catchedJs(QStringLiteral("window.widget.onMessage('%1')").arg(json))));
+        QStringLiteral("[tag] ") + KivUtils::catchedJs(QStringLiteral("window.widget.onMessage('%1')").arg(json))));
+}
+
+void TestKivWebBridge::waitingRepliesAreBounded()
+{
+    FakeWebView view;
+    view.loaded = false;
+    TestBridge bridge(&view);
+    MessageCapture capture;
+    for (int i = 0; i <= GlobalWebBridge::kMaxPendingReplies; ++i)
+        bridge.onMessageForPostMessage(QString(), QString::number(i), QStringLiteral("t"));
+    QCOMPARE(capture.messages(QtWarningMsg).size(), 1);
+    view.loaded = true;
+    bridge.onMessageForPostMessage(QString(), QStringLiteral("last"), QStringLiteral("t"));
+    QCOMPARE(view.scripts.size(), GlobalWebBridge::kMaxPendingReplies + 1);
+    QCOMPARE(view.scripts.constFirst(), replyScript(QStringLiteral("{\"cbId\":\"\",\"data\":\"1\",\"type\":\"t\"}")));
 }
 
 void TestKivWebBridge::callbackIsNeverGatedAndEscapesItsKey()
@@ -151,7 +173,7 @@ void TestKivWebBridge::callbackIsNeverGatedAndEscapesItsKey()
     TestBridge bridge(&view);
     bridge.commonCallback(QStringLiteral("k'"), QStringLiteral("a'b"));
     QCOMPARE(view.scripts,
-             QStringList{KivWebSiblings::catchedJs(QStringLiteral("window.kivClientAPI.callback('k\\'', 'a\\'b')"))});
+        QStringList { KivUtils::catchedJs(QStringLiteral("window.kivClientAPI.callback('k\\'', 'a\\'b')")) });
 }
 
 void TestKivWebBridge::testMessageIsServedSilently()
@@ -178,20 +200,20 @@ void TestKivWebBridge::forwardedMessages_data()
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("cbId");
 
-    QTest::newRow("other type") << QStringLiteral("{\"type\":\"openClass\",\"cbId\":\"c\",\"msgId\":\"m\",\"data\":{\"a\":1}}")
-                                << QStringLiteral("openClass") << QStringLiteral("m") << QStringLiteral("{\"a\":1}");
-    QTest::newRow("school info rewritten") << QStringLiteral("{\"type\":\"getSchoolInfo\",\"msgId\":\"m\",\"data\":[1,2]}")
-                                           << QStringLiteral("getBatchSchoolInfo") << QStringLiteral("m")
-                                           << QStringLiteral("{\"schoolList\":[1,2]}");
+    QTest::newRow("other type") << QStringLiteral(
+        "{\"type\":\"openClass\",\"cbId\":\"c\",\"msgId\":\"m\",\"data\":{\"a\":1}}")
+                                << QStringLiteral("openClass") << QStringLiteral("m") << QStringLiteral("{\"a\":1}")
+                                << QStringLiteral("c");
+    QTest::newRow("school info rewritten")
+        << QStringLiteral("{\"type\":\"getSchoolInfo\",\"cbId\":5,\"msgId\":\"m\",\"data\":[1,2]}")
+        << QStringLiteral("getBatchSchoolInfo") << QStringLiteral("m") << QStringLiteral("{\"schoolList\":[1,2]}")
+        << QStringLiteral("5");
     QTest::newRow("numeric msgId") << QStringLiteral("{\"type\":\"x\",\"msgId\":7}") << QStringLiteral("x")
-                                   << QStringLiteral("7") << QStringLiteral("{}");
+                                   << QStringLiteral("7") << QStringLiteral("{}") << QString();
     QTest::newRow("data not an object") << QStringLiteral("{\"type\":\"x\",\"data\":\"text\"}") << QStringLiteral("x")
-                                        << QString() << QStringLiteral("{}");
-    QTest::newRow("not json") << QStringLiteral("{oops") << QString() << QString() << QStringLiteral("{}");
-    QTest::newRow("array") << QStringLiteral("[1]") << QString() << QString() << QStringLiteral("{}");
-    QTest::newRow("truncated") << QStringLiteral("{\"type\":\"test\"") << QString() << QString()
-                               << QStringLiteral("{}");
+                                        << QString() << QStringLiteral("{}") << QString();
 }
 
 void TestKivWebBridge::forwardedMessages()
@@ -200,16 +222,47 @@ void TestKivWebBridge::forwardedMessages()
     QFETCH(QString, type);
     QFETCH(QString, id);
     QFETCH(QString, data);
+    QFETCH(QString, cbId);
 
     FakeWebView view;
     TestBridge bridge(&view);
     QSignalSpy forwarded(view.getSignalHelper(), &KivWebPageInterfaceSignalHelper::postMessage);
-    bridge.postMessage(request);
+    QVERIFY(!bridge.postMessageImpl(request));
     QCOMPARE(forwarded.count(), 1);
     QCOMPARE(forwarded.constFirst().at(0).toString(), type);
     QCOMPARE(forwarded.constFirst().at(1).toString(), id);
     QCOMPARE(forwarded.constFirst().at(2).toString(), data);
+    QCOMPARE(forwarded.constFirst().at(3).toString(), cbId);
     QVERIFY(view.scripts.isEmpty());
+}
+
+void TestKivWebBridge::malformedMessagesAreIgnored_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QString>("warning");
+    const QString notObject = QStringLiteral("GlobalWebBridge: postMessage ignored a message that is no JSON object");
+    const QString noType = QStringLiteral("GlobalWebBridge: postMessage ignored a message without a type");
+    QTest::newRow("not json") << QStringLiteral("{oops") << notObject;
+    QTest::newRow("array") << QStringLiteral("[1]") << notObject;
+    QTest::newRow("truncated") << QStringLiteral("{\"type\":\"test\"") << notObject;
+    QTest::newRow("empty") << QString() << notObject;
+    QTest::newRow("no type") << QStringLiteral("{\"cbId\":\"c\",\"data\":{}}") << noType;
+    QTest::newRow("empty type") << QStringLiteral("{\"type\":\"\"}") << noType;
+    QTest::newRow("null type") << QStringLiteral("{\"type\":null}") << noType;
+}
+
+void TestKivWebBridge::malformedMessagesAreIgnored()
+{
+    QFETCH(QString, request);
+    QFETCH(QString, warning);
+    FakeWebView view;
+    TestBridge bridge(&view);
+    QSignalSpy forwarded(view.getSignalHelper(), &KivWebPageInterfaceSignalHelper::postMessage);
+    MessageCapture capture;
+    QVERIFY(!bridge.postMessageImpl(request));
+    QCOMPARE(forwarded.count(), 0);
+    QVERIFY(view.scripts.isEmpty());
+    QVERIFY(capture.contains(QtWarningMsg, warning));
 }
 
 void TestKivWebBridge::openFileAndSwitchTabScripts()
@@ -220,10 +273,11 @@ void TestKivWebBridge::openFileAndSwitchTabScripts()
     bridge.callJsToOpenFile(2, 3);
     bridge.callJsToSwitchTab(QStringLiteral("it's"));
     QCOMPARE(view.scripts,
-             (QStringList{KivWebSiblings::catchedJs(QStringLiteral(
-                              "window.widget.onMessage({\"data\":{\"fileIndex\":3,\"tabIndex\":2},\"type\":\"openFile\"})")),
-                          KivWebSiblings::catchedJs(QStringLiteral(
-                              "window.widget.onMessage({\"data\":{\"tabName\":\"it's\"},\"type\":\"switchTab\"})"))}));
+        (QStringList {
+            KivUtils::catchedJs(QStringLiteral(
+                "window.widget.onMessage({\"data\":{\"fileIndex\":3,\"tabIndex\":2},\"type\":\"openFile\"})")),
+            KivUtils::catchedJs(QStringLiteral(
+                "window.widget.onMessage({\"data\":{\"tabName\":\"it's\"},\"type\":\"switchTab\"})")) }));
 }
 
 void TestKivWebBridge::untrustedPageIsRefused()
@@ -239,12 +293,14 @@ void TestKivWebBridge::untrustedPageIsRefused()
     QCOMPARE(forwarded.count(), 0);
     QCOMPARE(view.pageLoadFinishedCalls, 0);
     QVERIFY(view.scripts.isEmpty());
-    QVERIFY(capture.contains(QtWarningMsg, QStringLiteral("GlobalWebBridge: refused postMessage for untrusted page "
-                                                          "https://elsewhere.example/page.html")));
+    QVERIFY(capture.contains(QtWarningMsg,
+        QStringLiteral("GlobalWebBridge: refused postMessage for untrusted page "
+                       "https://elsewhere.example/page.html")));
     QVERIFY(!capture.containsPart(QtWarningMsg, QStringLiteral("secret")));
 
     // Once the service's own host is known, the same page is answered.
-    KivWebSiblings::setServiceHosts({QUrl(QStringLiteral("https://elsewhere.example/api")), QUrl(), QUrl()});
+    KivEngine::CoreEngine::instance()->setServerAddresses(
+        QUrl(QStringLiteral("https://elsewhere.example/api")), QUrl(), QUrl());
     bridge.postMessage(QStringLiteral("{\"type\":\"openClass\"}"));
     QCOMPARE(forwarded.count(), 1);
 }
@@ -299,9 +355,11 @@ void TestKivWebBridge::originOf_data()
 {
     QTest::addColumn<QUrl>("url");
     QTest::addColumn<QString>("origin");
-    QTest::newRow("https") << QUrl(QStringLiteral("https://Api.Example.com/x?y")) << QStringLiteral("https://api.example.com");
+    QTest::newRow("https") << QUrl(QStringLiteral("https://Api.Example.com/x?y"))
+                           << QStringLiteral("https://api.example.com");
     QTest::newRow("default port") << QUrl(QStringLiteral("http://a.example:80/")) << QStringLiteral("http://a.example");
-    QTest::newRow("other port") << QUrl(QStringLiteral("https://a.example:8443/")) << QStringLiteral("https://a.example:8443");
+    QTest::newRow("other port") << QUrl(QStringLiteral("https://a.example:8443/"))
+                                << QStringLiteral("https://a.example:8443");
     QTest::newRow("file") << QUrl(QStringLiteral("file:///etc/passwd")) << QString();
     QTest::newRow("data") << QUrl(QStringLiteral("data:text/html,x")) << QString();
 }
@@ -338,11 +396,11 @@ void TestKivWebBridge::trustedPages()
 {
     QFETCH(QUrl, url);
     QFETCH(bool, trusted);
-    KivWebSiblings::setServiceHosts({QUrl(QStringLiteral("https://api.class.test")),
-                                     QUrl(QStringLiteral("https://static.class.test/res/")), QUrl()});
-    KivWebSiblings::setLoadBalancedDomain(QUrl(QStringLiteral("https://lb.class.test")));
-    KivWebSiblings::setSetting(KivWebOriginPolicy::kAllowListSettingKey,
-                               QStringList{QStringLiteral("https://extra.class.test:8443")});
+    KivEngine::CoreEngine::instance()->setServerAddresses(
+        QUrl(QStringLiteral("https://api.class.test")), QUrl(QStringLiteral("https://static.class.test/res/")), QUrl());
+    KivLbServerInfo::setDomainUrlByLbServer(QUrl(QStringLiteral("https://lb.class.test")));
+    KivSettings::instance()->setSetting(
+        KivWebOriginPolicy::kAllowListSettingKey, QStringList { QStringLiteral("https://extra.class.test:8443") });
     KivWebOriginPolicy policy;
     policy.allowLocalPage(QUrl(QStringLiteral("file:///srv/pages/index.html")));
     QCOMPARE(policy.isTrusted(url), trusted);
@@ -350,11 +408,11 @@ void TestKivWebBridge::trustedPages()
 
 void TestKivWebBridge::badAllowListEntriesAreIgnored()
 {
-    KivWebSiblings::setSetting(KivWebOriginPolicy::kAllowListSettingKey,
-                               QStringList{QStringLiteral("https://good.test"), QStringLiteral("file:///etc"),
-                                           QStringLiteral("https://path.test/x"), QStringLiteral("not a url")});
+    KivSettings::instance()->setSetting(KivWebOriginPolicy::kAllowListSettingKey,
+        QStringList { QStringLiteral("https://good.test"), QStringLiteral("file:///etc"),
+            QStringLiteral("https://path.test/x"), QStringLiteral("not a url") });
     MessageCapture capture;
-    QCOMPARE(KivWebOriginPolicy::serviceOrigins(), QStringList{QStringLiteral("https://good.test")});
+    QCOMPARE(KivWebOriginPolicy::serviceOrigins(), QStringList { QStringLiteral("https://good.test") });
     QCOMPARE(capture.messages(QtWarningMsg).size(), 3);
 }
 

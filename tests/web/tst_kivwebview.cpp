@@ -5,23 +5,36 @@
 #include "web/GlobalWebBridge.h"
 #include "web/KivBrowserFactory.h"
 #include "web/KivWebOriginPolicy.h"
-#include "web/KivWebSiblings_p.h"
+#include "web/KivWebSigning.h"
 #include "web/KivWebView.h"
 
+#include "CefCookieHelper.h"
+#include "CoreEngine.h"
+#include "FileTransferState.h"
+#include "KivLbServerInfo.h"
+#include "KivMenuEx.h"
+#include "KivMicrophone.h"
+#include "KivNetworkConfig.h"
+#include "KivSettings.h"
+#include "KivTouch.h"
+
 #include <QDateTime>
+#include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QNetworkCookie>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
-#include <QDesktopServices>
-#include <QElapsedTimer>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QSettings>
-#include <QSignalSpy>
+#include <QWebEngineCookieStore>
+#include <QWebEngineProfile>
 #include <QtTest>
 
 namespace {
@@ -33,32 +46,31 @@ const QUrl kPageUrl(QStringLiteral("qrc:/kivtest/web/page.html"));
 // Until the channel is up it keeps what arrives and sends it later.
 QString testPage(const QString &afterConnect = QString())
 {
-    return QStringLiteral(
-               "<html><head><script src='qrc:///qtwebchannel/qwebchannel.js'></script><script>"
-               "var seen = [];"
-               "var w = null;"
-               "var answerRefresh = false;"
-               "function flush() {"
-               "  if (!w) return;"
-               "  while (seen.length)"
-               "    w.postMessage(JSON.stringify({type: 'seen', msgId: 'm', data: {text: seen.shift()}}));"
-               "}"
-               "function keep(text) { seen.push(text); flush(); }"
-               "window.widget = { onMessage: function (s) { keep(s); } };"
-               "window.kivClientAPI = { callback: function (key, data) {"
-               "  keep('callback:' + key);"
-               "  if (key === 'refreshPage' && answerRefresh) w.refreshPageRecieved();"
-               "} };"
-               "new QWebChannel(qt.webChannelTransport, function (c) {"
-               "  w = c.objects.widget;"
-               "  w.onMessage = window.widget.onMessage;"
-               "  window.widget = w;"
-               "  w.callJs.connect(function (f, p) { keep('callJs:' + f + ':' + p); });"
-               "  %1"
-               "  w.postMessage(JSON.stringify({type: 'ready'}));"
-               "  flush();"
-               "});"
-               "</script></head><body>page</body></html>")
+    return QStringLiteral("<html><head><script src='qrc:///qtwebchannel/qwebchannel.js'></script><script>"
+                          "var seen = [];"
+                          "var w = null;"
+                          "var answerRefresh = false;"
+                          "function flush() {"
+                          "  if (!w) return;"
+                          "  while (seen.length)"
+                          "    w.postMessage(JSON.stringify({type: 'seen', msgId: 'm', data: {text: seen.shift()}}));"
+                          "}"
+                          "function keep(text) { seen.push(text); flush(); }"
+                          "window.widget = { onMessage: function (s) { keep(s); } };"
+                          "window.kivClientAPI = { callback: function (key, data) {"
+                          "  keep('callback:' + key);"
+                          "  if (key === 'refreshPage' && answerRefresh) w.refreshPageRecieved();"
+                          "} };"
+                          "new QWebChannel(qt.webChannelTransport, function (c) {"
+                          "  w = c.objects.widget;"
+                          "  w.onMessage = window.widget.onMessage;"
+                          "  window.widget = w;"
+                          "  w.callJs.connect(function (f, p) { keep('callJs:' + f + ':' + p); });"
+                          "  %1"
+                          "  w.postMessage(JSON.stringify({type: 'ready'}));"
+                          "  flush();"
+                          "});"
+                          "</script></head><body>page</body></html>")
         .arg(afterConnect);
 }
 
@@ -68,20 +80,20 @@ class HostSide : public QObject
 public:
     explicit HostSide(KivWebView *view)
     {
-        connect(view, &KivWebView::postMessage, this,
-                [this](const QString &type, const QString &, const QString &data) {
-                    if (type == QLatin1String("ready"))
-                        ++ready;
-                    else if (type == QLatin1String("seen"))
-                        seen.append(QJsonDocument::fromJson(data.toUtf8()).object().value(QStringLiteral("text")).toString());
-                    else
-                        others.append(type);
-                });
+        connect(
+            view, &KivWebView::postMessage, this, [this](const QString &type, const QString &, const QString &data) {
+                if (type == QLatin1String("ready"))
+                    ++ready;
+                else if (type == QLatin1String("seen"))
+                    seen.append(
+                        QJsonDocument::fromJson(data.toUtf8()).object().value(QStringLiteral("text")).toString());
+                else
+                    others.append(type);
+            });
     }
 
     // Waits on a real event loop until the condition holds.
-    template <typename Condition>
-    bool waitFor(Condition condition, int timeoutMs = 8000)
+    template <typename Condition> bool waitFor(Condition condition, int timeoutMs = 8000)
     {
         QElapsedTimer timer;
         timer.start();
@@ -139,6 +151,8 @@ private slots:
     void pageLoadFinishedFromPage();
     void loadDataWaitsForThePage();
     void cookieMessagesAreAnswered();
+    void cookiesOfTheStore();
+    void pageMessagesOnARealPage();
     void untrustedOriginGetsNoAnswer_data();
     void untrustedOriginGetsNoAnswer();
     void hostsKnownAfterTheViewWasMade();
@@ -147,6 +161,7 @@ private slots:
     void themeAndFactory();
     void captionWindowNames();
     void pageCannotDeleteTheBridge();
+    void webEditFocusReachesTheTouchKeyboard();
     void gestureScrollFromAnotherThread();
     void captionStripClicksReachThePage();
     void contextMenuIsTheClientsMenu();
@@ -173,9 +188,9 @@ protected:
 
 void TestKivWebView::init()
 {
-    KivWebSiblings::setServiceHosts({});
-    KivWebSiblings::setLoadBalancedDomain(QUrl());
-    QSettings().remove(KivWebOriginPolicy::kAllowListSettingKey);
+    KivEngine::CoreEngine::instance()->setServerAddresses(QUrl(), QUrl(), QUrl());
+    KivLbServerInfo::setDomainUrlByLbServer(QUrl());
+    KivSettings::instance()->setSetting(KivWebOriginPolicy::kAllowListSettingKey, QVariant());
 }
 
 void TestKivWebView::pageCallsWidgetAndSeesTheReply()
@@ -183,11 +198,13 @@ void TestKivWebView::pageCallsWidgetAndSeesTheReply()
     KivWebView view;
     HostSide host(&view);
     const qint64 before = QDateTime::currentMSecsSinceEpoch();
-    QVERIFY(loadPage(view, testPage(QStringLiteral("w.postMessage(JSON.stringify({type: 'basicCapacity_getCurrentTime'}));"))));
+    QVERIFY(loadPage(
+        view, testPage(QStringLiteral("w.postMessage(JSON.stringify({type: 'basicCapacity_getCurrentTime'}));"))));
     QVERIFY(host.waitFor([&] { return !host.seen.isEmpty(); }));
     const QJsonObject reply = QJsonDocument::fromJson(host.seen.constFirst().toUtf8()).object();
     QCOMPARE(reply.value(QStringLiteral("type")).toString(), QStringLiteral("basicCapacity_getCurrentTime"));
-    const qint64 stamp = qint64(reply.value(QStringLiteral("data")).toObject().value(QStringLiteral("timestamp")).toDouble());
+    const qint64 stamp
+        = qint64(reply.value(QStringLiteral("data")).toObject().value(QStringLiteral("timestamp")).toDouble());
     QVERIFY(stamp >= before && stamp <= QDateTime::currentMSecsSinceEpoch());
     // A served type does not reach the host.
     QVERIFY(host.others.isEmpty());
@@ -216,7 +233,8 @@ void TestKivWebView::alwaysLoadedViewAnswersAtOnce()
     QVERIFY(loadPage(view));
     QVERIFY(host.waitReady());
     view.onMessageForPostMessage(QString(), QStringLiteral("now"), QStringLiteral("t"));
-    QVERIFY(host.waitFor([&] { return host.seen.contains(QStringLiteral("{\"cbId\":\"\",\"data\":\"now\",\"type\":\"t\"}")); }));
+    QVERIFY(host.waitFor(
+        [&] { return host.seen.contains(QStringLiteral("{\"cbId\":\"\",\"data\":\"now\",\"type\":\"t\"}")); }));
 }
 
 void TestKivWebView::loadFinishNeedsBothSides_data()
@@ -236,8 +254,13 @@ void TestKivWebView::loadFinishNeedsBothSides()
     HostSide host(&view);
     QVERIFY(loadPage(view));
     QVERIFY(host.waitReady());
-    // Not loaded yet: the reply is dropped, not kept.
+    // Not loaded yet: the host's reply and the one to the page's own request wait.
     view.onMessageForPostMessage(QString(), QStringLiteral("early"), QStringLiteral("t"));
+    view.webPage()->runJavaScript(
+        QStringLiteral("w.postMessage(JSON.stringify({type: 'basicCapacity_getCurrentMicrophone'}));"));
+    const QString early = QStringLiteral("{\"cbId\":\"\",\"data\":\"early\",\"type\":\"t\"}");
+    const QString microphone
+        = QStringLiteral("{\"data\":{\"guid\":\"\",\"name\":\"\"},\"type\":\"basicCapacity_getCurrentMicrophone\"}");
 
     QSignalSpy webLoaded(&view, &KivWebView::signalWebLoadFinished);
     if (nativeFirst) {
@@ -249,13 +272,13 @@ void TestKivWebView::loadFinishNeedsBothSides()
     QCOMPARE(view.isLoadFinish(), nativeFirst);
     if (!nativeFirst) {
         KivTest::spinEventLoop(50);
-        QVERIFY(!host.seen.contains(notice));
+        QVERIFY(host.seen.isEmpty());
         view.nativeLoadFinish();
     }
     QVERIFY(view.isLoadFinish());
     QVERIFY(host.waitFor([&] { return host.seen.contains(notice); }));
-    QCOMPARE(host.seen.count(notice), 1);
-    QVERIFY(!host.seen.join(QLatin1Char(' ')).contains(QLatin1String("early")));
+    // Kept replies arrive in the order they were made, then the notice.
+    QCOMPARE(host.seen, (QStringList { early, microphone, notice }));
 }
 
 void TestKivWebView::loadFinishRepeatsOnNextRenderContext()
@@ -342,8 +365,9 @@ void TestKivWebView::cookieMessagesAreAnswered()
 {
     KivWebView view;
     HostSide host(&view);
-    QVERIFY(loadPage(view, testPage(QStringLiteral(
-                               "w.postMessage(JSON.stringify({type: 'hasCookieByDomain', data: {domain: 'none.test'}}));"))));
+    QVERIFY(loadPage(view,
+        testPage(QStringLiteral(
+            "w.postMessage(JSON.stringify({type: 'hasCookieByDomain', data: {domain: 'none.test'}}));"))));
     QVERIFY(host.waitFor([&] { return !host.seen.isEmpty(); }));
     const QJsonObject reply = QJsonDocument::fromJson(host.seen.constFirst().toUtf8()).object();
     QCOMPARE(reply.value(QStringLiteral("type")).toString(), QStringLiteral("hasCookieByDomain"));
@@ -351,6 +375,128 @@ void TestKivWebView::cookieMessagesAreAnswered()
     QCOMPARE(data.value(QStringLiteral("errCode")).toInt(-2), 0);
     QCOMPARE(data.value(QStringLiteral("has")).toBool(true), false);
     QCOMPARE(data.value(QStringLiteral("count")).toInt(-1), 0);
+}
+
+void TestKivWebView::cookiesOfTheStore()
+{
+    QWebEngineCookieStore *store = QCefWebPage::defaultProfile()->cookieStore();
+    QNetworkCookie cookie(QByteArrayLiteral("session"), QByteArrayLiteral("v"));
+    cookie.setDomain(QStringLiteral(".cookies.test"));
+    cookie.setPath(QStringLiteral("/"));
+    store->setCookie(cookie, QUrl(QStringLiteral("https://www.cookies.test/")));
+
+    KivWebView view;
+    HostSide host(&view);
+    QVERIFY(loadPage(view));
+    QVERIFY(host.waitReady());
+    auto ask = [&](const QString &type) {
+        host.seen.clear();
+        view.webPage()->runJavaScript(
+            QStringLiteral("w.postMessage(JSON.stringify({type: '%1', data: {domain: 'cookies.test'}}));").arg(type));
+        if (!host.waitFor([&] { return !host.seen.isEmpty(); }))
+            return QJsonObject();
+        return QJsonDocument::fromJson(host.seen.constFirst().toUtf8()).object();
+    };
+    // The store reports what it holds a little later; ask until it has.
+    QJsonObject data;
+    QVERIFY(host.waitFor([&] {
+        data = ask(QStringLiteral("hasCookieByDomain")).value(QStringLiteral("data")).toObject();
+        return data.value(QStringLiteral("has")).toBool();
+    }));
+    QCOMPARE(data.value(QStringLiteral("errCode")).toInt(-2), 0);
+    QCOMPARE(data.value(QStringLiteral("count")).toInt(), 1);
+    QCOMPARE(data.value(QStringLiteral("cookies")).toArray().at(0).toObject(),
+        (QJsonObject { { QStringLiteral("name"), QStringLiteral("session") },
+            { QStringLiteral("domain"), QStringLiteral(".cookies.test") },
+            { QStringLiteral("path"), QStringLiteral("/") } }));
+
+    const QJsonObject deleted = ask(QStringLiteral("deleteCookieByDomain"));
+    QCOMPARE(deleted.value(QStringLiteral("type")).toString(), QStringLiteral("deleteCookieByDomain"));
+    QCOMPARE(deleted.value(QStringLiteral("data")).toObject(),
+        (QJsonObject { { QStringLiteral("errCode"), 0 }, { QStringLiteral("errMsg"), QString() } }));
+    QVERIFY(host.waitFor([&] {
+        return !ask(QStringLiteral("hasCookieByDomain"))
+                    .value(QStringLiteral("data"))
+                    .toObject()
+                    .value(QStringLiteral("has"))
+                    .toBool(true);
+    }));
+
+    // A store that cannot be reached is reported, not waited for.
+    CefCookieHelper::setCookieStoreAvailable(false);
+    const QJsonObject unreachable = ask(QStringLiteral("hasCookieByDomain")).value(QStringLiteral("data")).toObject();
+    CefCookieHelper::setCookieStoreAvailable(true);
+    QCOMPARE(unreachable.value(QStringLiteral("errCode")).toInt(), -1);
+    QCOMPARE(unreachable.value(QStringLiteral("errMsg")).toString(), QStringLiteral("Failed to get cookie manager"));
+}
+
+void TestKivWebView::pageMessagesOnARealPage()
+{
+    KivMicrophoneSource::instance()->setDevices({ { QStringLiteral("{g-1}"), QStringLiteral("Ann's \\ mic") } });
+    KivMicrophoneSource::instance()->setCurrentDevice(QStringLiteral("{g-1}"));
+    KivNetworkConfig::setToken(QStringLiteral("token"));
+    KivWebView view;
+    HostSide host(&view);
+    QList<QStringList> forwarded;
+    connect(&view, &KivWebView::postMessage, this,
+        [&](const QString &type, const QString &id, const QString &data, const QString &cbId) {
+            if (type == QLatin1String("openClass") || type == QLatin1String("getBatchSchoolInfo"))
+                forwarded.append({ type, id, data, cbId });
+        });
+    MessageCapture capture;
+    const QString requests = QStringLiteral(
+        "w.postMessage('{oops');"
+        "w.postMessage(JSON.stringify({cbId: 'x'}));"
+        "w.postMessage(JSON.stringify({type: 'openClass', cbId: 'c1', msgId: 7, data: {a: \"it's\"}}));"
+        "w.postMessage(JSON.stringify({type: 'getSchoolInfo', msgId: 'm', data: [1, 2]}));"
+        "w.postMessage(JSON.stringify({type: 'basicCapacity_getMicrophoneList'}));"
+        "w.postMessage(JSON.stringify({type: 'basicCapacity_saveFile', cbId: 'c2'}));"
+        "w.postMessage(JSON.stringify({type: 'getGenerateHeadersV2', msgId: 7, data: 'body'}));"
+        "w.generateSignKey(JSON.stringify({b: '2', a: '1'}), function (a) { keep('sign:' + a); });");
+    QVERIFY(loadPage(view, testPage(requests)));
+    QVERIFY(host.waitFor([&] { return host.seen.size() >= 3 && forwarded.size() >= 2; }));
+    QCOMPARE(forwarded.at(0),
+        (QStringList { QStringLiteral("openClass"), QStringLiteral("7"), QStringLiteral("{\"a\":\"it's\"}"),
+            QStringLiteral("c1") }));
+    QCOMPARE(forwarded.at(1),
+        (QStringList { QStringLiteral("getBatchSchoolInfo"), QStringLiteral("m"),
+            QStringLiteral("{\"schoolList\":[1,2]}"), QString() }));
+    QVERIFY(capture.contains(
+        QtWarningMsg, QStringLiteral("GlobalWebBridge: postMessage ignored a message that is no JSON object")));
+    QVERIFY(capture.contains(
+        QtWarningMsg, QStringLiteral("GlobalWebBridge: postMessage ignored a message without a type")));
+
+    QVERIFY(host.waitFor([&] { return host.seen.size() >= 4; }));
+    QHash<QString, QJsonObject> replies;
+    for (const QString &text : qAsConst(host.seen)) {
+        if (text.startsWith(QLatin1String("sign:"))) {
+            const QJsonObject answer = QJsonDocument::fromJson(text.mid(5).toUtf8()).object();
+            QCOMPARE(answer.value(QStringLiteral("signKey")).toString(),
+                KivWebSigning::signature(QJsonObject { { QStringLiteral("a"), QStringLiteral("1") },
+                                             { QStringLiteral("b"), QStringLiteral("2") } },
+                    answer.value(QStringLiteral("timeStamp")).toString().toLongLong(),
+                    KivWebSigning::signingConstant()));
+            continue;
+        }
+        const QJsonObject reply = QJsonDocument::fromJson(text.toUtf8()).object();
+        replies.insert(reply.value(QStringLiteral("type")).toString(), reply);
+    }
+    QCOMPARE(replies.value(QStringLiteral("basicCapacity_getMicrophoneList")).value(QStringLiteral("data")).toArray(),
+        (QJsonArray { QJsonObject { { QStringLiteral("name"), QStringLiteral("Ann's \\ mic") },
+            { QStringLiteral("guid"), QStringLiteral("{g-1}") } } }));
+    QCOMPARE(replies.value(QStringLiteral("basicCapacity_saveFile")),
+        (QJsonObject { { QStringLiteral("type"), QStringLiteral("basicCapacity_saveFile") },
+            { QStringLiteral("cbId"), QString() },
+            { QStringLiteral("data"),
+                QJsonObject {
+                    { QStringLiteral("code"), -1 }, { QStringLiteral("message"), QStringLiteral("not served") } } } }));
+    const QJsonObject headers = replies.value(QStringLiteral("getGenerateHeadersV2"));
+    QCOMPARE(headers.value(QStringLiteral("msgId")).toString(), QStringLiteral("7"));
+    const QJsonObject data = headers.value(QStringLiteral("data")).toObject();
+    const qint64 time = data.value(QStringLiteral("X-Kiv-Timestamp")).toString().toLongLong();
+    QCOMPARE(data.value(QStringLiteral("X-Kiv-Sign")).toString(),
+        KivNetworkConfig::generateJsonSign(QStringLiteral("body"), time));
+    KivNetworkConfig::setToken(QString());
 }
 
 void TestKivWebView::untrustedOriginGetsNoAnswer_data()
@@ -367,9 +513,10 @@ void TestKivWebView::untrustedOriginGetsNoAnswer()
 {
     QFETCH(QUrl, url);
     QFETCH(bool, trusted);
-    KivWebSiblings::setServiceHosts({QUrl(QStringLiteral("https://api.class.test")), QUrl(), QUrl()});
-    KivWebSiblings::setSetting(KivWebOriginPolicy::kAllowListSettingKey,
-                               QStringList{QStringLiteral("https://extra.class.test")});
+    KivEngine::CoreEngine::instance()->setServerAddresses(
+        QUrl(QStringLiteral("https://api.class.test")), QUrl(), QUrl());
+    KivSettings::instance()->setSetting(
+        KivWebOriginPolicy::kAllowListSettingKey, QStringList { QStringLiteral("https://extra.class.test") });
 
     KivWebView view;
     HostSide host(&view);
@@ -377,9 +524,8 @@ void TestKivWebView::untrustedOriginGetsNoAnswer()
     // The page says in its title whether it reached the channel; the test
     // page's own script then talks to "widget" when it can.
     QVERIFY(loadPage(view,
-                     QStringLiteral("<script>document.title = typeof (window.qt && qt.webChannelTransport);</script>")
-                         + testPage(),
-                     url));
+        QStringLiteral("<script>document.title = typeof (window.qt && qt.webChannelTransport);</script>") + testPage(),
+        url));
     if (view.webPage()->title().isEmpty())
         KivTest::waitForSignal(&view, &KivWebView::titleChanged, 2000);
     QCOMPARE(view.webPage()->title(), trusted ? QStringLiteral("object") : QStringLiteral("undefined"));
@@ -395,14 +541,16 @@ void TestKivWebView::untrustedOriginGetsNoAnswer()
     QCOMPARE(host.ready, 0);
     QVERIFY(host.seen.isEmpty());
     QVERIFY(host.others.isEmpty());
-    QVERIFY(capture.containsPart(QtWarningMsg, QStringLiteral("GlobalWebBridge: refused postMessage for untrusted page")));
+    QVERIFY(
+        capture.containsPart(QtWarningMsg, QStringLiteral("GlobalWebBridge: refused postMessage for untrusted page")));
 }
 
 void TestKivWebView::hostsKnownAfterTheViewWasMade()
 {
     KivWebView view;
     HostSide host(&view);
-    KivWebSiblings::setServiceHosts({QUrl(QStringLiteral("https://api.class.test")), QUrl(), QUrl()});
+    KivEngine::CoreEngine::instance()->setServerAddresses(
+        QUrl(QStringLiteral("https://api.class.test")), QUrl(), QUrl());
     // Loaded through the page, not the view: the allow list still follows.
     view.webPage()->load(QUrl(QStringLiteral("https://api.class.test/late.html")), testPage());
     QVERIFY(host.waitReady());
@@ -427,8 +575,8 @@ void TestKivWebView::linkViewOpensOnlyWebAddresses()
     QFETCH(QString, address);
     QFETCH(bool, opened);
     UrlSink sink;
-    const QStringList schemes{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto"),
-                              QStringLiteral("file"), QStringLiteral("javascript")};
+    const QStringList schemes { QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto"),
+        QStringLiteral("file"), QStringLiteral("javascript") };
     for (const QString &scheme : schemes)
         QDesktopServices::setUrlHandler(scheme, &sink, "open");
 
@@ -484,15 +632,25 @@ void TestKivWebView::pageCannotDeleteTheBridge()
     QVERIFY(bridge);
 }
 
+void TestKivWebView::webEditFocusReachesTheTouchKeyboard()
+{
+    KivWebView view;
+    emit view.webPage()->validInputChanged(true);
+    QCOMPARE(KivTouch::instance()->currentWebEdit(), view.renderPage());
+    emit view.webPage()->validInputChanged(false);
+    QCOMPARE(KivTouch::instance()->currentWebEdit(), nullptr);
+}
+
 void TestKivWebView::gestureScrollFromAnotherThread()
 {
     KivWebView view;
     view.resize(300, 200);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QVERIFY(loadPage(view, QStringLiteral("<body style='height: 5000px'><script>"
-                                          "window.onscroll = function () { document.title = 'y' + window.scrollY; };"
-                                          "</script></body>")));
+    QVERIFY(loadPage(view,
+        QStringLiteral("<body style='height: 5000px'><script>"
+                       "window.onscroll = function () { document.title = 'y' + window.scrollY; };"
+                       "</script></body>")));
     KivTest::spinEventLoop(100);
     QThread *worker = QThread::create([&view] { view.onGestureVScroll(-240, true, QPointF(100, 100)); });
     worker->start();
@@ -534,7 +692,7 @@ void TestKivWebView::captionStripClicksReachThePage()
     send(QEvent::MouseButtonRelease, QPoint(50, 20));
     KivTest::spinEventLoop(50);
     QCOMPARE(recorder.types,
-             (QList<QEvent::Type>{QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::MouseButtonRelease}));
+        (QList<QEvent::Type> { QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::MouseButtonRelease }));
 
     // A window whose name is not listed is left alone.
     recorder.types.clear();
@@ -557,20 +715,20 @@ void TestKivWebView::contextMenuIsTheClientsMenu()
     int actionCount = -1;
     QTimer closer;
     connect(&closer, &QTimer::timeout, this, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        auto *menu = qobject_cast<KivMenuEx *>(QApplication::activePopupWidget());
         if (!menu)
             return;
         closer.stop();
-        look = menu->property("class").toString();
+        look = menu->isDark() ? QStringLiteral("classroom") : QStringLiteral("normal");
         actionCount = menu->actions().size();
         menu->close();
     });
     closer.start(20);
     const QPoint at(40, 40);
     QMouseEvent press(QEvent::MouseButtonPress, at, view.renderPage()->mapToGlobal(at), Qt::RightButton,
-                      Qt::RightButton, Qt::NoModifier);
+        Qt::RightButton, Qt::NoModifier);
     QMouseEvent release(QEvent::MouseButtonRelease, at, view.renderPage()->mapToGlobal(at), Qt::RightButton,
-                        Qt::NoButton, Qt::NoModifier);
+        Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(view.renderPage(), &press);
     QCoreApplication::sendEvent(view.renderPage(), &release);
     QElapsedTimer timer;
@@ -590,8 +748,7 @@ void TestKivWebView::downloadGoesThroughTheSaveDialog_data()
                                  << QStringLiteral("mine.pdf");
     QTest::newRow("suffix added") << QStringLiteral("report.pdf") << QStringLiteral("mine")
                                   << QStringLiteral("mine.pdf");
-    QTest::newRow("numeric suffix") << QStringLiteral("report.2") << QStringLiteral("mine")
-                                    << QStringLiteral("mine");
+    QTest::newRow("numeric suffix") << QStringLiteral("report.2") << QStringLiteral("mine") << QStringLiteral("mine");
     QTest::newRow("cancelled") << QStringLiteral("report.pdf") << QString() << QString();
 }
 
@@ -602,10 +759,9 @@ void TestKivWebView::downloadGoesThroughTheSaveDialog()
     QFETCH(QString, handedOver);
 
     QTemporaryDir dir;
-    KivWebSiblings::setSaveAsFilesPath(dir.filePath(QStringLiteral("downloads")));
+    KivSettings::instance()->setSaveAsFilesPath(dir.filePath(QStringLiteral("downloads")));
     KivWebView view;
-    QSignalSpy handed(KivWebSiblings::FileTransferState::instance(),
-                      &KivWebSiblings::FileTransferState::signalAddDownloadFile);
+    QSignalSpy handed(FileTransferState::instance(), &FileTransferState::signalAddDownloadFile);
     QString offered;
     QString filter;
     // Answers the save dialog as a user would.
@@ -635,7 +791,7 @@ void TestKivWebView::downloadGoesThroughTheSaveDialog()
     QCOMPARE(handed.count(), 1);
     QCOMPARE(handed.constFirst().at(0).toString(), QStringLiteral("https://files.test/d/report"));
     QCOMPARE(handed.constFirst().at(1).toString(), dir.filePath(handedOver));
-    QCOMPARE(KivWebSiblings::getSaveAsFilesPath(), dir.path());
+    QCOMPARE(KivSettings::instance()->getSaveAsFilesPath(), dir.path());
 }
 
 KIV_WEB_TEST_MAIN(TestKivWebView)

@@ -1,7 +1,14 @@
 #include "GlobalWebBridge.h"
 
+#include "AsyncFuture.h"
 #include "CefCookieHelper.h"
-#include "KivWebSiblings_p.h"
+#include "CoreEngine.h"
+#include "KivMicrophone.h"
+#include "KivNetworkConfig.h"
+#include "KivNetworkUtil.h"
+#include "KivTime.h"
+#include "KivUtilsWeb.h"
+#include "KivWebSigning.h"
 #include "KivWebView.h"
 #include "KivWebViewInterface.h"
 
@@ -9,8 +16,10 @@
 #include <QDesktopServices>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QPointer>
 #include <QUrl>
+#include <QUuid>
+
+#include <utility>
 
 namespace {
 
@@ -24,11 +33,18 @@ QString compact(const QJsonObject &object)
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
+QString signatureAnswer(const QString &signKey, qint64 time)
+{
+    return compact(
+        QJsonObject { { QStringLiteral("signKey"), signKey }, { QStringLiteral("timeStamp"), QString::number(time) } });
+}
+
 } // namespace
 
-GlobalWebBridge::GlobalWebBridge(KivWebViewInterface *view, QObject *parent)
-    : KivWebBridge(view, parent)
+GlobalWebBridge::GlobalWebBridge(KivWebViewInterface *view, QObject *parent) : KivWebBridge(view, parent)
 {
+    connect(KivEngine::CoreEngine::instance(), &KivEngine::CoreEngine::signalClickedUpgradeWindow, this,
+        qOverload<int, const QString &, const QString &>(&GlobalWebBridge::onRecvClickedUpgradeWindow));
     if (KivWebView *webView = kivView())
         m_inClassroom = webView->theme() == KivWebView::ThemeClassroom;
 }
@@ -37,7 +53,11 @@ GlobalWebBridge::~GlobalWebBridge() = default;
 
 void GlobalWebBridge::setInClassroom(bool inClassroom)
 {
+    if (m_inClassroom == inClassroom)
+        return;
     m_inClassroom = inClassroom;
+    // The next request makes one on the other channel.
+    delete m_microphone;
 }
 
 bool GlobalWebBridge::inClassroom() const
@@ -69,10 +89,10 @@ void GlobalWebBridge::notServed(const char *method) const
 }
 
 // Subclasses such as the web sub-window's bridge serve these four.
-void GlobalWebBridge::downloadFilesWithCbk(const QString &, const QString &) {}
-void GlobalWebBridge::downloadFiles(const QString &) {}
-void GlobalWebBridge::jumpToClass(qulonglong) {}
-void GlobalWebBridge::openFileByUrl(const QString &) {}
+void GlobalWebBridge::downloadFilesWithCbk(const QString &, const QString &) { }
+void GlobalWebBridge::downloadFiles(const QString &) { }
+void GlobalWebBridge::jumpToClass(qulonglong) { }
+void GlobalWebBridge::openFileByUrl(const QString &) { }
 
 void GlobalWebBridge::getHttpDynamicConfig(const QString &)
 {
@@ -83,10 +103,10 @@ void GlobalWebBridge::onRecvClickedUpgradeWindow(int clickedResult, const QStrin
 {
     if (uuid.isEmpty() || uuid != m_upgradeRequestId)
         return;
-    const QJsonObject result{{QStringLiteral("clickResult"), QString::number(clickedResult)}};
+    const QJsonObject result { { QStringLiteral("clickResult"), QString::number(clickedResult) } };
     const QJsonObject reply = requestId.isEmpty()
         ? result
-        : QJsonObject{{kType, QStringLiteral("updateClientVersion")}, {kMsgId, requestId}, {kData, result}};
+        : QJsonObject { { kType, QStringLiteral("updateClientVersion") }, { kMsgId, requestId }, { kData, result } };
     runJavaScript(QStringLiteral("window.widget.onMessage('updateClientVersion', %1)").arg(compact(reply)));
 }
 
@@ -97,16 +117,16 @@ void GlobalWebBridge::onRecvClickedUpgradeWindow(int clickedResult, const QStrin
 
 void GlobalWebBridge::callJsToOpenFile(int pageIndex, int fileIndex)
 {
-    const QJsonObject message{{kType, QStringLiteral("openFile")},
-                              {kData, QJsonObject{{QStringLiteral("tabIndex"), pageIndex},
-                                                  {QStringLiteral("fileIndex"), fileIndex}}}};
+    const QJsonObject message { { kType, QStringLiteral("openFile") },
+        { kData,
+            QJsonObject { { QStringLiteral("tabIndex"), pageIndex }, { QStringLiteral("fileIndex"), fileIndex } } } };
     runJavaScript(QStringLiteral("window.widget.onMessage(%1)").arg(compact(message)));
 }
 
 void GlobalWebBridge::callJsToSwitchTab(const QString &tab)
 {
-    const QJsonObject message{{kType, QStringLiteral("switchTab")},
-                              {kData, QJsonObject{{QStringLiteral("tabName"), tab}}}};
+    const QJsonObject message { { kType, QStringLiteral("switchTab") },
+        { kData, QJsonObject { { QStringLiteral("tabName"), tab } } } };
     runJavaScript(QStringLiteral("window.widget.onMessage(%1)").arg(compact(message)));
 }
 
@@ -120,8 +140,8 @@ void GlobalWebBridge::linkView(const QString &url)
         && (((scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !address.host().isEmpty())
             || scheme == QLatin1String("mailto"));
     if (!openable) {
-        qWarning().noquote() << QStringLiteral("GlobalWebBridge: linkView refused an address with scheme \"%1\"")
-                                    .arg(scheme);
+        qWarning().noquote()
+            << QStringLiteral("GlobalWebBridge: linkView refused an address with scheme \"%1\"").arg(scheme);
         return;
     }
     QDesktopServices::openUrl(address);
@@ -145,22 +165,31 @@ QString GlobalWebBridge::userInfo()
     return QString();
 }
 
-QString GlobalWebBridge::getSignKey(qulonglong)
+QString GlobalWebBridge::getSignKey(qulonglong schoolId)
 {
-    notServed("getSignKey");
-    return QString();
+    if (!pageTrusted("getSignKey"))
+        return QString();
+    const qint64 now = KivTime::getSecsSinceEpoch();
+    return signatureAnswer(KivNetworkConfig::getSignKey(schoolId, now), now);
 }
 
-QString GlobalWebBridge::generateSignKey(const QString &)
+QString GlobalWebBridge::generateSignKey(const QString &jsonString)
 {
-    notServed("generateSignKey");
-    return QString();
+    if (!pageTrusted("generateSignKey"))
+        return QString();
+    const QJsonObject parameters = QJsonDocument::fromJson(jsonString.toUtf8()).object();
+    if (parameters.isEmpty())
+        return QString();
+    const qint64 now = KivTime::getSecsSinceEpoch();
+    return signatureAnswer(KivWebSigning::signature(parameters, now, KivWebSigning::signingConstant()), now);
 }
 
-QString GlobalWebBridge::generateHeaders(const QString &)
+QString GlobalWebBridge::generateHeaders(const QString &jsonString)
 {
-    notServed("generateHeaders");
-    return QString();
+    if (!pageTrusted("generateHeaders"))
+        return QString();
+    return KivNetworkUtil::generateHeaders(jsonString, QString::number(KivTime::getSecsSinceEpoch()),
+        QString::number(KivEngine::CoreEngine::instance()->currentUserId()));
 }
 
 void GlobalWebBridge::cookieSet(const QString &, const QString &)
@@ -353,40 +382,141 @@ QString GlobalWebBridge::getSomeClusterInfo(const QString &)
 bool GlobalWebBridge::postMessageImpl(const QString &requestData)
 {
     const QJsonDocument document = QJsonDocument::fromJson(requestData.toUtf8());
-    const QJsonObject envelope = document.isObject() ? document.object() : QJsonObject();
+    if (!document.isObject()) {
+        qWarning() << "GlobalWebBridge: postMessage ignored a message that is no JSON object";
+        return false;
+    }
+    const QJsonObject envelope = document.object();
     QString type = envelope.value(kType).toVariant().toString();
+    if (type.isEmpty()) {
+        qWarning() << "GlobalWebBridge: postMessage ignored a message without a type";
+        return false;
+    }
+    const QString cbId = envelope.value(kCbId).toVariant().toString();
     const QString msgId = envelope.value(kMsgId).toVariant().toString();
     QJsonObject data = envelope.value(kData).toObject();
 
     if (type == QLatin1String("test"))
         return true;
+    if (type == QLatin1String("updateClientVersion")) {
+        requestUpgrade(msgId, data);
+        return true;
+    }
     if (type == QLatin1String("loadFinish")) {
         if (KivWebViewInterface *view = viewInterface())
             view->i_webLoadFinished();
         return true;
     }
+    if (type == QLatin1String("getGenerateHeadersV2")) {
+        // The body to sign comes as a text; anything else signs as an empty one.
+        replySignedHeaders(type, msgId, envelope.value(kData).toString());
+        return true;
+    }
+    if (type == QLatin1String("basicCapacity_getMicrophoneList")) {
+        QJsonArray devices;
+        const QMap<QString, QString> list = ensureMicrophoneCreated()->getDeviceList();
+        for (auto it = list.cbegin(); it != list.cend(); ++it)
+            devices.append(
+                QJsonObject { { QStringLiteral("name"), it.value() }, { QStringLiteral("guid"), it.key() } });
+        onMessageForPostMessage(QJsonObject { { kType, type }, { kData, devices } });
+        return true;
+    }
+    if (type == QLatin1String("basicCapacity_getCurrentMicrophone")) {
+        onMessageForPostMessage(QJsonObject {
+            { kType, type }, { kData, currentMicrophone(ensureMicrophoneCreated()->getCurrentDevice()) } });
+        return true;
+    }
     if (type == QLatin1String("basicCapacity_getCurrentTime")) {
-        const QJsonObject now{{QStringLiteral("timestamp"), double(KivWebSiblings::currentMSecsSinceEpoch())}};
-        onMessageForPostMessage(QJsonObject{{kType, type}, {kData, now}});
+        const QJsonObject now { { QStringLiteral("timestamp"), double(KivTime::getDateTime().toMSecsSinceEpoch()) } };
+        onMessageForPostMessage(QJsonObject { { kType, type }, { kData, now } });
+        return true;
+    }
+    if (type == QLatin1String("basicCapacity_saveFile")) {
+        replySaveFileNotServed();
         return true;
     }
     if (type == QLatin1String("deleteCookieByDomain") || type == QLatin1String("hasCookieByDomain")) {
-        replyCookies(type, data.value(QStringLiteral("domain")).toString(),
-                     type == QLatin1String("deleteCookieByDomain"));
+        replyCookies(
+            type, data.value(QStringLiteral("domain")).toString(), type == QLatin1String("deleteCookieByDomain"));
         return true;
     }
     if (type == QLatin1String("getSchoolInfo")) {
         type = QStringLiteral("getBatchSchoolInfo");
-        data = QJsonObject{{QStringLiteral("schoolList"), envelope.value(kData).toArray()}};
+        data = QJsonObject { { QStringLiteral("schoolList"), envelope.value(kData).toArray() } };
     }
-    forwardToHost(type, msgId, data);
+    forwardToHost(type, msgId, data, cbId);
     return false;
 }
 
-void GlobalWebBridge::forwardToHost(const QString &type, const QString &msgId, const QJsonObject &data)
+void GlobalWebBridge::forwardToHost(
+    const QString &type, const QString &msgId, const QJsonObject &data, const QString &cbId)
 {
+    // The cbId goes along: without it the host could not answer the page.
     if (KivWebViewInterface *view = viewInterface())
-        emit view->getSignalHelper()->postMessage(type, msgId, compact(data));
+        emit view->getSignalHelper()->postMessage(type, msgId, compact(data), cbId);
+}
+
+void GlobalWebBridge::requestUpgrade(const QString &msgId, const QJsonObject &data)
+{
+    m_upgradeRequestId = QUuid::createUuid().toString();
+    const int method = data.value(QStringLiteral("method")).toVariant().toInt();
+    emit KivEngine::CoreEngine::instance()->signalShowUpgrade(nullptr, method == 2, m_upgradeRequestId, msgId);
+}
+
+void GlobalWebBridge::replySignedHeaders(const QString &type, const QString &msgId, const QString &body)
+{
+    const QString server = KivEngine::CoreEngine::instance()->apiServerAddress().toString();
+    // Bound to the bridge: once it is gone, the headers go nowhere.
+    AsyncFuture::observe(KivNetworkConfig::requestToken(server, false))
+        .subscribe(
+            this,
+            [this, type, msgId, body](const QString &) {
+                const qint64 now = KivTime::getSecsSinceEpoch();
+                const QString sign = KivNetworkConfig::generateJsonSign(body, now);
+                const QJsonObject headers = KivNetworkConfig::getCustomHeader(sign, now, true, false, true);
+                onMessageForPostMessage(QJsonObject { { kType, type }, { kMsgId, msgId }, { kData, headers } });
+            },
+            [] { qWarning() << "GlobalWebBridge: no token for getGenerateHeadersV2"; });
+}
+
+void GlobalWebBridge::replySaveFileNotServed()
+{
+    // Saving into the cloud disk is not in this build; the page hears so instead of waiting.
+    const QString message = QStringLiteral("not served");
+    qWarning().noquote() << "[saveFile] error:" << message;
+    onMessageForPostMessage(QString(),
+        QJsonObject { { QStringLiteral("code"), -1 }, { QStringLiteral("message"), message } },
+        QStringLiteral("basicCapacity_saveFile"));
+}
+
+int GlobalWebBridge::getMicrophoneChannel() const
+{
+    return m_inClassroom ? kClassroomMicrophoneChannel : kMicrophoneChannel;
+}
+
+KivMicrophone *GlobalWebBridge::ensureMicrophoneCreated()
+{
+    if (!m_microphone) {
+        m_microphone = new KivMicrophone(getMicrophoneChannel(), false, this);
+        connect(m_microphone, &KivMicrophone::currentMicChanged, this, &GlobalWebBridge::onCurrentMicChanged,
+            Qt::QueuedConnection);
+    }
+    return m_microphone;
+}
+
+QJsonObject GlobalWebBridge::currentMicrophone(const QString &deviceId) const
+{
+    return QJsonObject { { QStringLiteral("name"), m_microphone ? m_microphone->getCurrentDeviceName() : QString() },
+        { QStringLiteral("guid"), deviceId } };
+}
+
+void GlobalWebBridge::onCurrentMicChanged(const QString &deviceId)
+{
+    qInfo().noquote() << "GlobalWebBridge: currentMicChanged" << deviceId;
+    if (!m_microphone)
+        return;
+    onMessageForPostMessage(QJsonObject {
+        { kType, QStringLiteral("basicCapacity_getCurrentMicrophone") }, { kData, currentMicrophone(deviceId) } });
 }
 
 void GlobalWebBridge::replyCookies(const QString &type, const QString &domain, bool deleting)
@@ -398,56 +528,48 @@ void GlobalWebBridge::replyCookies(const QString &type, const QString &domain, b
     if (deleting) {
         const bool reached = CefCookieHelper::deleteCookiesByDomain(domain, [self, type, errCode, errMsg] {
             if (self)
-                self->onMessageForPostMessage(QString(), QJsonObject{{errCode, 0}, {errMsg, QString()}}, type);
+                self->onMessageForPostMessage(QString(), QJsonObject { { errCode, 0 }, { errMsg, QString() } }, type);
         });
         if (!reached)
-            onMessageForPostMessage(QString(), QJsonObject{{errCode, -1}, {errMsg, noStore}}, type);
+            onMessageForPostMessage(QString(), QJsonObject { { errCode, -1 }, { errMsg, noStore } }, type);
         return;
     }
-    const bool reached = CefCookieHelper::hasCookiesByDomain(
-        domain, [self, type, errCode, errMsg](bool ok, bool has, const QList<CefCookieInfo> &cookies,
-                                              const QString &message) {
+    const bool reached = CefCookieHelper::hasCookiesByDomain(domain,
+        [self, type, errCode, errMsg](bool ok, bool has, const QList<CefCookieInfo> &cookies, const QString &message) {
             if (!self)
                 return;
             QJsonArray list;
             for (const CefCookieInfo &c : cookies)
-                list.append(QJsonObject{{QStringLiteral("name"), c.name},
-                                        {QStringLiteral("domain"), c.domain},
-                                        {QStringLiteral("path"), c.path}});
+                list.append(QJsonObject { { QStringLiteral("name"), c.name }, { QStringLiteral("domain"), c.domain },
+                    { QStringLiteral("path"), c.path } });
             self->onMessageForPostMessage(QString(),
-                                          QJsonObject{{errCode, ok ? 0 : -1},
-                                                      {errMsg, message},
-                                                      {QStringLiteral("has"), has},
-                                                      {QStringLiteral("count"), cookies.size()},
-                                                      {QStringLiteral("cookies"), list}},
-                                          type);
+                QJsonObject { { errCode, ok ? 0 : -1 }, { errMsg, message }, { QStringLiteral("has"), has },
+                    { QStringLiteral("count"), cookies.size() }, { QStringLiteral("cookies"), list } },
+                type);
         });
     if (!reached)
         onMessageForPostMessage(QString(),
-                                QJsonObject{{errCode, -1},
-                                            {errMsg, noStore},
-                                            {QStringLiteral("has"), false},
-                                            {QStringLiteral("count"), 0},
-                                            {QStringLiteral("cookies"), QJsonArray()}},
-                                type);
+            QJsonObject { { errCode, -1 }, { errMsg, noStore }, { QStringLiteral("has"), false },
+                { QStringLiteral("count"), 0 }, { QStringLiteral("cookies"), QJsonArray() } },
+            type);
 }
 
-void GlobalWebBridge::onMessageForPostMessage(const QString &cbId, const QString &data, const QString &type,
-                                              bool escape, const QString &logTag)
+void GlobalWebBridge::onMessageForPostMessage(
+    const QString &cbId, const QString &data, const QString &type, bool escape, const QString &logTag)
 {
     sendStandardReply(cbId, data, type, escape, logTag);
 }
 
-void GlobalWebBridge::onMessageForPostMessage(const QString &cbId, const QJsonObject &data, const QString &type,
-                                              bool escape, const QString &logTag)
+void GlobalWebBridge::onMessageForPostMessage(
+    const QString &cbId, const QJsonObject &data, const QString &type, bool escape, const QString &logTag)
 {
     sendStandardReply(cbId, data, type, escape, logTag);
 }
 
-void GlobalWebBridge::sendStandardReply(const QString &cbId, const QJsonValue &data, const QString &type, bool escape,
-                                        const QString &logTag)
+void GlobalWebBridge::sendStandardReply(
+    const QString &cbId, const QJsonValue &data, const QString &type, bool escape, const QString &logTag)
 {
-    const QString json = compact(QJsonObject{{kType, type}, {kCbId, cbId}, {kData, data}});
+    const QString json = compact(QJsonObject { { kType, type }, { kCbId, cbId }, { kData, data } });
     onMsgRunJs(escape ? escapeForScript(json) : json, logTag);
 }
 
@@ -459,10 +581,31 @@ void GlobalWebBridge::onMessageForPostMessage(const QJsonObject &object)
 void GlobalWebBridge::onMsgRunJs(const QString &json, const QString &logTag)
 {
     KivWebViewInterface *view = viewInterface();
-    // Replies to a page that does not count as loaded yet are dropped, not queued.
-    if (!view || !view->i_isLoadFinished())
+    if (!view)
         return;
-    const QString script = KivWebSiblings::catchedJs(QStringLiteral("window.widget.onMessage('%1')").arg(json));
+    if (!view->i_isLoadFinished()) {
+        // Kept, in order, until the page counts as loaded.
+        if (m_pendingReplies.size() >= kMaxPendingReplies) {
+            qWarning() << "GlobalWebBridge: too many replies wait for the page to load; the oldest is dropped";
+            m_pendingReplies.removeFirst();
+        }
+        m_pendingReplies.append({ json, logTag });
+        return;
+    }
+    const QList<PendingReply> pending = std::exchange(m_pendingReplies, {});
+    for (const PendingReply &reply : pending)
+        runReply(reply.json, reply.logTag);
+    runReply(json, logTag);
+}
+
+void GlobalWebBridge::dropPendingReplies()
+{
+    m_pendingReplies.clear();
+}
+
+void GlobalWebBridge::runReply(const QString &json, const QString &logTag)
+{
+    const QString script = KivUtils::catchedJs(QStringLiteral("window.widget.onMessage('%1')").arg(json));
     if (!logTag.isEmpty())
         qInfo().noquote() << logTag + QLatin1Char(' ') + script;
     runJavaScript(script);

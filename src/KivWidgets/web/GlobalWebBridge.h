@@ -6,8 +6,12 @@
 
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
+
+class KivMicrophone;
 
 // The object "widget" that every KivWebView publishes to its page: named
 // methods and the page message protocol (postMessage), replies as scripts.
@@ -27,6 +31,11 @@ public:
     // Backslashes doubled, then every apostrophe preceded by a backslash, so
     // that the text can stand between the apostrophes of a script.
     static QString escapeForScript(const QString &text);
+
+    // Replies made before the page counts as loaded wait for it, at most this many.
+    static constexpr int kMaxPendingReplies = 256;
+    static constexpr int kClassroomMicrophoneChannel = 0;
+    static constexpr int kMicrophoneChannel = 18;
 
 public slots:
     virtual void downloadFilesWithCbk(const QString &fileInfos, const QString &cbKey);
@@ -77,8 +86,8 @@ public:
     Q_INVOKABLE void resetServiceAccountGuide();
     Q_INVOKABLE void followServiceAccount();
     Q_INVOKABLE void enableVideoFullScreen(const QString &requestData);
-    Q_INVOKABLE QVariant getFunctionGrayscaleData(const QString &grayscaleObject, const QString &jobjectId,
-                                                  const QString &key);
+    Q_INVOKABLE QVariant getFunctionGrayscaleData(
+        const QString &grayscaleObject, const QString &jobjectId, const QString &key);
     Q_INVOKABLE QVariant getFunctionConfigData(const QString &key);
     Q_INVOKABLE void shareSingleFileToChatWithFileId(const QString &requestData);
     Q_INVOKABLE void postMessage(const QString &requestData);
@@ -90,24 +99,41 @@ protected:
     virtual bool postMessageImpl(const QString &requestData);
 
     void onMessageForPostMessage(const QString &cbId, const QString &data, const QString &type, bool escape = true,
-                                 const QString &logTag = QString());
-    void onMessageForPostMessage(const QString &cbId, const QJsonObject &data, const QString &type,
-                                 bool escape = true, const QString &logTag = QString());
+        const QString &logTag = QString());
+    void onMessageForPostMessage(const QString &cbId, const QJsonObject &data, const QString &type, bool escape = true,
+        const QString &logTag = QString());
     void onMessageForPostMessage(const QJsonObject &object);
     void onMsgRunJs(const QString &json, const QString &logTag);
-    void commonCallback(const QString &cbKey, const QString &data, bool escape = true,
-                        const QString &logTag = QString());
+    void commonCallback(
+        const QString &cbKey, const QString &data, bool escape = true, const QString &logTag = QString());
 
 private:
+    struct PendingReply {
+        QString json;
+        QString logTag;
+    };
+
     // A page call whose service is not in this build yet: logged, answered with nothing.
     void notServed(const char *method) const;
-    void sendStandardReply(const QString &cbId, const QJsonValue &data, const QString &type, bool escape,
-                           const QString &logTag);
-    void forwardToHost(const QString &type, const QString &msgId, const QJsonObject &data);
+    void sendStandardReply(
+        const QString &cbId, const QJsonValue &data, const QString &type, bool escape, const QString &logTag);
+    void runReply(const QString &json, const QString &logTag);
+    // The replies kept for a page that loads anew are not for it.
+    void dropPendingReplies();
+    void forwardToHost(const QString &type, const QString &msgId, const QJsonObject &data, const QString &cbId);
     void replyCookies(const QString &type, const QString &domain, bool deleting);
+    void replySignedHeaders(const QString &type, const QString &msgId, const QString &body);
+    void replySaveFileNotServed();
+    void requestUpgrade(const QString &msgId, const QJsonObject &data);
+    QJsonObject currentMicrophone(const QString &deviceId) const;
+    void onCurrentMicChanged(const QString &deviceId);
+    KivMicrophone *ensureMicrophoneCreated();
+    int getMicrophoneChannel() const;
 
     QString m_courseId;
     QString m_upgradeRequestId;
+    QPointer<KivMicrophone> m_microphone;
     bool m_inClassroom = false;
     QString m_saveFileName;
+    QList<PendingReply> m_pendingReplies;
 };

@@ -2,8 +2,8 @@
 
 #include "KivWebView.h"
 
-std::unique_ptr<KivWebViewInterface> KivBrowserFactory::create(KivBrowserType type, QWidget *parent, bool b1, bool b2,
-                                                               bool b3, bool b4, int n)
+std::unique_ptr<KivWebViewInterface> KivBrowserFactory::create(
+    KivBrowserType type, QWidget *parent, bool b1, bool b2, bool b3, bool b4, int n)
 {
     switch (type) {
     case KivBrowserTypeDefault:

@@ -15,5 +15,5 @@ class KIVWIDGETS_EXPORT KivBrowserFactory
 {
 public:
     static std::unique_ptr<KivWebViewInterface> create(KivBrowserType type, QWidget *parent = nullptr, bool b1 = true,
-                                                       bool b2 = true, bool b3 = false, bool b4 = false, int n = 30);
+        bool b2 = true, bool b3 = false, bool b4 = false, int n = 30);
 };

@@ -1,26 +1,20 @@
 #include "KivWebBridge.h"
 
+#include "KivUtilsWeb.h"
 #include "KivWebOriginPolicy.h"
-#include "KivWebSiblings_p.h"
 #include "KivWebView.h"
 #include "KivWebViewInterface.h"
 
 #include <QDebug>
 
 BridgeContextPod::BridgeContextPod(const QString &schoolId, const QString &courseId)
-    : schoolId(schoolId)
-    , courseId(courseId)
-{
-}
+    : schoolId(schoolId), courseId(courseId)
+{ }
 
 KivWebBridge::KivWebBridge(KivWebViewInterface *view, QObject *parent)
-    : QObject(parent)
-    , m_viewInterface(view)
-    , m_viewWidget(view ? view->i_view() : nullptr)
-    , m_tracksViewWidget(!m_viewWidget.isNull())
-    , m_view(dynamic_cast<KivWebView *>(view))
-{
-}
+    : QObject(parent), m_viewInterface(view), m_viewWidget(view ? view->i_view() : nullptr),
+      m_tracksViewWidget(!m_viewWidget.isNull()), m_view(dynamic_cast<KivWebView *>(view))
+{ }
 
 KivWebBridge::~KivWebBridge() = default;
 
@@ -56,7 +50,7 @@ bool KivWebBridge::pageTrusted(const char *request, bool pageCall) const
         return true;
     const QString line = QStringLiteral("%1: refused %2 for untrusted page %3")
                              .arg(QLatin1String(metaObject()->className()), QLatin1String(request),
-                                  url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo));
+                                 url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo));
     // Client notices to a page that is not ours are routine; calls from one are not.
     if (pageCall)
         qWarning().noquote() << line;
@@ -83,7 +77,7 @@ void KivWebBridge::runJavaScript(const QString &scriptSource)
     KivWebViewInterface *view = viewInterface();
     if (!view || !pageTrusted("script", false))
         return;
-    view->i_runJavaScript(KivWebSiblings::catchedJs(scriptSource));
+    view->i_runJavaScript(KivUtils::catchedJs(scriptSource));
 }
 
 void KivWebBridge::refreshPageRecieved()

@@ -1,6 +1,8 @@
 #include "KivWebOriginPolicy.h"
 
-#include "KivWebSiblings_p.h"
+#include "CoreEngine.h"
+#include "KivLbServerInfo.h"
+#include "KivSettings.h"
 
 #include <QDebug>
 #include <QDir>
@@ -39,17 +41,17 @@ QString KivWebOriginPolicy::originOf(const QUrl &url)
 
 QStringList KivWebOriginPolicy::serviceOrigins()
 {
-    const KivWebSiblings::ServiceHosts hosts = KivWebSiblings::serviceHosts();
+    const KivEngine::CoreEngine *engine = KivEngine::CoreEngine::instance();
     QStringList origins;
     auto add = [&origins](const QString &origin) {
         if (!origin.isEmpty() && !origins.contains(origin))
             origins.append(origin);
     };
-    add(originOf(hosts.apiServer));
-    add(originOf(hosts.staticServer));
-    add(originOf(hosts.webServer));
-    add(originOf(KivWebSiblings::loadBalancedDomain()));
-    const QStringList extra = KivWebSiblings::getSetting(kAllowListSettingKey).toStringList();
+    add(originOf(engine->apiServerAddress()));
+    add(originOf(engine->staticServerAddress()));
+    add(originOf(engine->webServerAddress()));
+    add(originOf(KivLbServerInfo::getDomainUrlByLbServer()));
+    const QStringList extra = KivSettings::instance()->getSetting(kAllowListSettingKey).toStringList();
     for (const QString &entry : extra) {
         const QUrl url(entry.trimmed(), QUrl::StrictMode);
         const QString origin = originOf(url);
@@ -92,7 +94,7 @@ bool KivWebOriginPolicy::isTrusted(const QUrl &url) const
 
 QStringList KivWebOriginPolicy::channelAllowList() const
 {
-    QStringList list{kResourceScheme + QLatin1Char(':')};
+    QStringList list { kResourceScheme + QLatin1Char(':') };
     for (const QString &folder : m_localFolders) {
         QString prefix = QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded);
         if (!prefix.endsWith(QLatin1Char('/')))

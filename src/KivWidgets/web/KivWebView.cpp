@@ -1,7 +1,11 @@
 #include "KivWebView.h"
 
+#include "FileTransferState.h"
 #include "GlobalWebBridge.h"
-#include "KivWebSiblings_p.h"
+#include "KivMenuEx.h"
+#include "KivSettings.h"
+#include "KivTouch.h"
+#include "KivUtilsWeb.h"
 #include "basic/TrId.h"
 
 #include <QAction>
@@ -34,7 +38,7 @@ QString withArg(QString text, const QString &value)
 QString kivDownloadSuffix(const QString &fileName)
 {
     const QString suffix = QFileInfo(fileName).suffix();
-    return suffix.isEmpty() || KivWebSiblings::isNumber(suffix) ? QString() : suffix;
+    return suffix.isEmpty() || KivUtils::isNumber(suffix) ? QString() : suffix;
 }
 
 QString kivDownloadFilter(const QString &fileName)
@@ -46,13 +50,11 @@ QString kivDownloadFilter(const QString &fileName)
 }
 
 KivWebView::KivWebView(QWidget *parent, bool b1, bool alwaysLoaded, bool b3, bool b4, int n)
-    : QCefWebView(parent, b1, b3, b4, n)
-    , KivWebViewInterface(nullptr)
-    , m_instanceNumber(s_count++)
-    , m_captionWindowNames{QStringLiteral("MainWindowWindow"), QStringLiteral("ClouddiskTopWidgetClassWindow"),
-                           QStringLiteral("LMSWebWindowClassWindow"), QStringLiteral("WebSubWindowClassWindow"),
-                           QStringLiteral("ExamSubWidgetWindow")}
-    , m_alwaysLoaded(alwaysLoaded)
+    : QCefWebView(parent, b1, b3, b4, n), KivWebViewInterface(nullptr),
+      m_instanceNumber(s_count++), m_captionWindowNames { QStringLiteral("MainWindowWindow"),
+          QStringLiteral("ClouddiskTopWidgetClassWindow"), QStringLiteral("LMSWebWindowClassWindow"),
+          QStringLiteral("WebSubWindowClassWindow"), QStringLiteral("ExamSubWidgetWindow") },
+      m_alwaysLoaded(alwaysLoaded)
 {
     KivWebPageInterfaceSignalHelper *helper = getSignalHelper();
     QCefWebPage *page = webPage();
@@ -71,8 +73,8 @@ KivWebView::KivWebView(QWidget *parent, bool b1, bool alwaysLoaded, bool b3, boo
     m_reloadTimer->setSingleShot(true);
     connect(m_reloadTimer, &QTimer::timeout, this, &KivWebView::reload);
 
-    page->setSetLastSavePathCallback([](const QString &path) { KivWebSiblings::setUploadFilesPath(path); });
-    page->setGetLastSavePathCallback([] { return KivWebSiblings::getUploadFilesPath(); });
+    page->setSetLastSavePathCallback([](const QString &path) { KivSettings::instance()->setUploadFilesPath(path); });
+    page->setGetLastSavePathCallback([] { return KivSettings::instance()->getUploadFilesPath(); });
 
     m_webChannel = page->webChannel();
     connect(page, &QCefWebPage::titleChanged, this, &KivWebView::titleChanged);
@@ -84,9 +86,9 @@ KivWebView::KivWebView(QWidget *parent, bool b1, bool alwaysLoaded, bool b3, boo
 
     connect(page, &QCefWebPage::validInputChanged, this, [this](bool valid) {
         if (valid)
-            KivWebSiblings::onEnterWebEdit(renderPage());
+            KivTouch::instance()->onEnterWebEdit(renderPage());
         else
-            KivWebSiblings::onLeaveWebEdit();
+            KivTouch::instance()->onLeaveWebEdit();
     });
 
     // Chromium makes its render widget with the first document, so the filter follows it.
@@ -99,6 +101,8 @@ KivWebView::KivWebView(QWidget *parent, bool b1, bool alwaysLoaded, bool b3, boo
     setAcceptDrops(false);
     setContextMenuPolicy(Qt::NoContextMenu);
 
+    // Replies still kept for the previous document are not for the new one.
+    connect(page, &QCefWebPage::renderContextCreated, m_bridge, &GlobalWebBridge::dropPendingReplies);
     connect(page, &QCefWebPage::renderContextCreated, this, &KivWebView::loadFinish, Qt::QueuedConnection);
     connect(page, &QCefWebPage::triggerDownload, this, &KivWebView::onTriggerDownload);
     applyChannelAllowList();
@@ -197,7 +201,7 @@ void KivWebView::setAllowHandleMousePress(bool allow)
     webPage()->setAllowHandleMousePress(allow);
 }
 
-void KivWebView::clearCache() {}
+void KivWebView::clearCache() { }
 
 void KivWebView::reload()
 {
@@ -222,15 +226,15 @@ void KivWebView::applyChannelAllowList()
     webPage()->setWebChannelAllowList(m_originPolicy.channelAllowList());
 }
 
-void KivWebView::onMessageForPostMessage(const QString &cbId, const QString &data, const QString &type, bool escape,
-                                         const QString &logTag)
+void KivWebView::onMessageForPostMessage(
+    const QString &cbId, const QString &data, const QString &type, bool escape, const QString &logTag)
 {
     if (m_bridge)
         m_bridge->onMessageForPostMessage(cbId, data, type, escape, logTag);
 }
 
-void KivWebView::onMessageForPostMessage(const QString &cbId, const QJsonObject &data, const QString &type,
-                                         bool escape, const QString &logTag)
+void KivWebView::onMessageForPostMessage(
+    const QString &cbId, const QJsonObject &data, const QString &type, bool escape, const QString &logTag)
 {
     if (m_bridge)
         m_bridge->onMessageForPostMessage(cbId, data, type, escape, logTag);
@@ -264,7 +268,7 @@ void KivWebView::loadFinish()
     if (!isLoadFinish() || !m_bridge)
         return;
     qInfo() << "loadFinish";
-    m_bridge->onMessageForPostMessage(QJsonObject{{QStringLiteral("type"), QStringLiteral("loadFinish")}});
+    m_bridge->onMessageForPostMessage(QJsonObject { { QStringLiteral("type"), QStringLiteral("loadFinish") } });
 }
 
 void KivWebView::webLoadFinish()
@@ -298,8 +302,8 @@ void KivWebView::loadFileFromUrl(const QString &url)
 
 void KivWebView::sendLoadData(const QString &url)
 {
-    onMessageForPostMessage(QString(), QJsonObject{{QStringLiteral("downloadUrl"), url}},
-                            QStringLiteral("basicCapacity_loadData"));
+    onMessageForPostMessage(
+        QString(), QJsonObject { { QStringLiteral("downloadUrl"), url } }, QStringLiteral("basicCapacity_loadData"));
 }
 
 void KivWebView::resetZpkxPending()
@@ -329,7 +333,7 @@ void KivWebView::pageLoadFinished()
 void KivWebView::tellWebToRefreshPage()
 {
     m_loadedFinished = false;
-    webPage()->runJavaScript(KivWebSiblings::catchedJs(QStringLiteral("window.kivClientAPI.callback('refreshPage')")));
+    webPage()->runJavaScript(KivUtils::catchedJs(QStringLiteral("window.kivClientAPI.callback('refreshPage')")));
     m_reloadTimer->start();
 }
 
@@ -363,9 +367,9 @@ bool KivWebView::eventFilter(QObject *watched, QEvent *event)
     if (watched == render) {
         if (webPage()->isValidInput()) {
             if (event->type() == QEvent::FocusOut)
-                KivWebSiblings::onLeaveWebEdit();
+                KivTouch::instance()->onLeaveWebEdit();
             else if (event->type() == QEvent::FocusIn)
-                KivWebSiblings::onEnterWebEdit(render);
+                KivTouch::instance()->onEnterWebEdit(render);
         }
         return QCefWebView::eventFilter(watched, event);
     }
@@ -407,8 +411,8 @@ bool KivWebView::eventFilter(QObject *watched, QEvent *event)
         repost = QEvent::MouseButtonRelease;
     }
     if (repost != QEvent::None)
-        QCoreApplication::postEvent(render, new QMouseEvent(repost, point, mouse->globalPos(), mouse->button(),
-                                                            mouse->buttons(), mouse->modifiers()));
+        QCoreApplication::postEvent(render,
+            new QMouseEvent(repost, point, mouse->globalPos(), mouse->button(), mouse->buttons(), mouse->modifiers()));
     return QCefWebView::eventFilter(watched, event);
 }
 
@@ -419,26 +423,26 @@ void KivWebView::onPopupContextMenu(QMenu *menu)
     const QList<QAction *> actions = menu->actions();
     QWidget *parent = menu->parentWidget();
     menu->deleteLater();
-    KivWebSiblings::execMenu(actions, parent, m_theme == ThemeClassroom, QCursor::pos());
+    KivMenuEx clientMenu(m_theme == ThemeClassroom, parent);
+    clientMenu.addActions(actions);
+    clientMenu.exec(QCursor::pos());
 }
 
 void KivWebView::onTriggerDownload(const QString &url, const QString &suggestedName)
 {
     qInfo().noquote() << "Save File: " + url;
-    const QString fileName =
-        suggestedName.isEmpty() ? QUrl(url).fileName(QUrl::FullyDecoded) : suggestedName;
-    const QString folder = KivWebSiblings::getSaveAsFilesPath();
+    const QString fileName = suggestedName.isEmpty() ? QUrl(url).fileName(QUrl::FullyDecoded) : suggestedName;
+    const QString folder = KivSettings::instance()->getSaveAsFilesPath();
     QDir().mkpath(folder);
-    const QString proposed = KivWebSiblings::handleSameFileName(folder + QLatin1Char('/') + fileName);
+    const QString proposed = KivUtils::handleSameFileName(folder + QLatin1Char('/') + fileName);
     const QString suffix = kivDownloadSuffix(fileName);
     QString path = QFileDialog::getSaveFileName(this, trId("ID_SaveFile"), proposed, kivDownloadFilter(fileName));
     if (path.isEmpty())
         return;
-    KivWebSiblings::setSaveAsFilesPath(QFileInfo(path).absolutePath());
+    KivSettings::instance()->setSaveAsFilesPath(QFileInfo(path).absolutePath());
     if (!suffix.isEmpty() && QFileInfo(path).suffix() != suffix)
         path += QLatin1Char('.') + suffix;
-    emit KivWebSiblings::FileTransferState::instance()->signalAddDownloadFile(url, path, QString(), 0, QString(),
-                                                                              QString());
+    emit FileTransferState::instance()->signalAddDownloadFile(url, path, QString(), 0, QString(), QString());
 }
 
 void KivWebView::onGestureVScroll(int delta, bool, const QPointF &startPoint)
@@ -467,9 +471,9 @@ void KivWebView::scroll(int dx, int dy, const QPointF &startPoint)
     webPage()->onScroll(startPoint, dx, dy);
 }
 
-void KivWebView::handlePageMessage(const QString &type, const QString &id, const QString &data)
+void KivWebView::handlePageMessage(const QString &type, const QString &id, const QString &data, const QString &cbId)
 {
-    emit postMessage(type, id, data);
+    emit postMessage(type, id, data, cbId);
 }
 
 QWidget *KivWebView::i_renderPage()

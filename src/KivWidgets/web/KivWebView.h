@@ -37,7 +37,7 @@ public:
     static constexpr int kDefaultCaptionHeight = 60;
 
     explicit KivWebView(QWidget *parent = nullptr, bool b1 = true, bool alwaysLoaded = true, bool b3 = false,
-                        bool b4 = false, int n = 30);
+        bool b4 = false, int n = 30);
     ~KivWebView() override;
 
     Theme theme() const;
@@ -64,9 +64,9 @@ public:
     bool isTrustedPage() const;
 
     void onMessageForPostMessage(const QString &cbId, const QString &data, const QString &type, bool escape = true,
-                                 const QString &logTag = QString());
-    void onMessageForPostMessage(const QString &cbId, const QJsonObject &data, const QString &type,
-                                 bool escape = true, const QString &logTag = QString());
+        const QString &logTag = QString());
+    void onMessageForPostMessage(const QString &cbId, const QJsonObject &data, const QString &type, bool escape = true,
+        const QString &logTag = QString());
     void callJsToOpenFile(int pageIndex, int fileIndex);
     void callJsToSwitchTab(const QString &tab);
     // Runs window.widget.onMessage(json) with the text as a script expression.
@@ -119,7 +119,8 @@ signals:
     void urlChanged(const QUrl &url);
     void titleChanged(const QString &title);
     void signalPageLoadFinished();
-    void postMessage(const QString &type, const QString &id, const QString &data);
+    // A page message the view does not serve; answer it with onMessageForPostMessage(cbId, ...).
+    void postMessage(const QString &type, const QString &id, const QString &data, const QString &cbId = QString());
     void signalWebLoadFinished();
     void signalHideWebViewBySnapshot(KivWebView::HideTypeSnapshot type);
     void signalShowWebViewBySnapshot(KivWebView::HideTypeSnapshot type);
@@ -137,7 +138,7 @@ private slots:
     void onTriggerDownload(const QString &url, const QString &suggestedName);
 
 private:
-    void handlePageMessage(const QString &type, const QString &id, const QString &data);
+    void handlePageMessage(const QString &type, const QString &id, const QString &data, const QString &cbId);
     void sendLoadData(const QString &url);
     void applyChannelAllowList();
     void scroll(int dx, int dy, const QPointF &startPoint);

@@ -1,7 +1,6 @@
 #include "KivWebViewInterface.h"
 
-KivWebViewInterface::KivWebViewInterface(QObject *parent)
-    : m_signalHelper(new KivWebPageInterfaceSignalHelper(parent))
+KivWebViewInterface::KivWebViewInterface(QObject *parent) : m_signalHelper(new KivWebPageInterfaceSignalHelper(parent))
 {
     if (!parent)
         m_ownedHelper.reset(m_signalHelper.data());

@@ -35,7 +35,8 @@ signals:
     void loadingStateChanged(bool isLoading, bool canGoBack, bool canGoForward);
     void onGestureHScroll(int delta, bool isBegin, const QPointF &startPoint);
     void onGestureVScroll(int delta, bool isBegin, const QPointF &startPoint);
-    void postMessage(const QString &type, const QString &id, const QString &data);
+    // cbId is the page's callback id, for the answer.
+    void postMessage(const QString &type, const QString &id, const QString &data, const QString &cbId = QString());
     void renderPageAdded();
 };
 

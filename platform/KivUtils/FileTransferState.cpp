@@ -1,0 +1,7 @@
+#include "FileTransferState.h"
+
+FileTransferState *FileTransferState::instance()
+{
+    static FileTransferState state;
+    return &state;
+}
