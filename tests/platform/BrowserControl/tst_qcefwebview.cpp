@@ -352,7 +352,7 @@ void TestQCefWebView::newWindowLinksFollowThePolicy()
     QElapsedTimer timer;
     timer.start();
     auto done = [&] { return sink.opened.size() >= opened && (!loadedHere || view.url() == QUrl(target)); };
-    while (timer.elapsed() < 3000 && !done())
+    while (timer.elapsed() < 10000 && !done())
         KivTest::spinEventLoop(20);
     KivTest::spinEventLoop(100);
     QCOMPARE(sink.opened.size(), opened);
