@@ -1,0 +1,40 @@
+#include "GalleryRegistry.h"
+
+#include "basic/pickers/BaseSeleactor.h"
+#include "basic/pickers/SlidingSeleactor.h"
+
+#include <QHBoxLayout>
+
+namespace {
+
+// A time-of-day picker, the way a host derives its own wheel frames.
+class TimeSeleactor : public BaseSeleactor
+{
+public:
+    explicit TimeSeleactor(QWidget *parent) : BaseSeleactor(parent)
+    {
+        addColumn(24, 9);
+        addColumn(60, 30);
+        setSingleSelectorSize(QSize(60, 36));
+    }
+
+private:
+    void addColumn(int count, int current)
+    {
+        auto *column = new SlidingSeleactor(this);
+        m_layout->addWidget(column);
+        QList<QPair<QString, QVariant>> list;
+        for (int i = 0; i < count; ++i)
+            list.append({ QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')), i });
+        column->setDataList(list);
+        column->setCurrentData(current);
+    }
+};
+
+} // namespace
+
+KIV_GALLERY_DEMO("basic", "BaseSeleactor", [](QWidget *stage) -> QWidget * {
+    auto *picker = new TimeSeleactor(stage);
+    picker->resize(180, 260);
+    return picker;
+});
