@@ -1,6 +1,8 @@
 #include "GalleryRegistry.h"
 
+#include "LocationDataManager.h"
 #include "basic/pickers/BaseSeleactor.h"
+#include "basic/pickers/LocationSelector.h"
 #include "basic/pickers/SlidingSeleactor.h"
 
 #include <QHBoxLayout>
@@ -31,10 +33,24 @@ private:
     }
 };
 
+void useDemoLocations()
+{
+    LocationDataManager::instance()->setDataFilePath(QStringLiteral(":/basic_pickers/location.json"));
+}
+
 } // namespace
 
 KIV_GALLERY_DEMO("basic", "BaseSeleactor", [](QWidget *stage) -> QWidget * {
     auto *picker = new TimeSeleactor(stage);
     picker->resize(180, 260);
+    return picker;
+});
+
+KIV_GALLERY_DEMO("basic", "LocationSelector", [](QWidget *stage) -> QWidget * {
+    useDemoLocations();
+    auto *picker = new LocationSelector(stage);
+    picker->setSingleSelectorSize(QSize(110, 36));
+    picker->setCurrentLocation(QStringLiteral("US;NY;BUF"));
+    picker->resize(390, 260);
     return picker;
 });
