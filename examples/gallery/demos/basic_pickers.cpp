@@ -2,6 +2,7 @@
 
 #include "LocationDataManager.h"
 #include "basic/pickers/BaseSeleactor.h"
+#include "basic/pickers/KivLocationSelector.h"
 #include "basic/pickers/LocationSelector.h"
 #include "basic/pickers/SlidingSeleactor.h"
 
@@ -52,5 +53,13 @@ KIV_GALLERY_DEMO("basic", "LocationSelector", [](QWidget *stage) -> QWidget * {
     picker->setSingleSelectorSize(QSize(110, 36));
     picker->setCurrentLocation(QStringLiteral("US;NY;BUF"));
     picker->resize(390, 260);
+    return picker;
+});
+
+KIV_GALLERY_DEMO("basic", "KivLocationSelector", [](QWidget *stage) -> QWidget * {
+    useDemoLocations();
+    auto *picker = new KivLocationSelector(stage);
+    picker->setFixedSize(420, 36);
+    picker->setCurrentLocation(QStringLiteral("CN;ZJ;NB"));
     return picker;
 });
