@@ -2,11 +2,13 @@
 
 #include "LocationDataManager.h"
 #include "basic/pickers/BaseSeleactor.h"
+#include "basic/pickers/KivFlowLayout.h"
 #include "basic/pickers/KivLocationSelector.h"
 #include "basic/pickers/LocationSelector.h"
 #include "basic/pickers/SlidingSeleactor.h"
 
 #include <QHBoxLayout>
+#include <QPushButton>
 
 namespace {
 
@@ -62,4 +64,17 @@ KIV_GALLERY_DEMO("basic", "KivLocationSelector", [](QWidget *stage) -> QWidget *
     picker->setFixedSize(420, 36);
     picker->setCurrentLocation(QStringLiteral("CN;ZJ;NB"));
     return picker;
+});
+
+KIV_GALLERY_DEMO("basic", "KivFlowLayout", [](QWidget *stage) -> QWidget * {
+    auto *tags = new QWidget(stage);
+    auto *layout = new KivFlowLayout(tags, 8, 6, 6);
+    const QStringList subjects = { QStringLiteral("Mathematics"), QStringLiteral("Physics"),
+        QStringLiteral("Chemistry"), QStringLiteral("Biology"), QStringLiteral("History"), QStringLiteral("Geography"),
+        QStringLiteral("Music"), QStringLiteral("Art and design"), QStringLiteral("Computer science"),
+        QStringLiteral("English literature") };
+    for (const QString &subject : subjects)
+        layout->addWidget(new QPushButton(subject, tags));
+    tags->setFixedSize(360, layout->heightForWidth(360));
+    return tags;
 });
