@@ -2,6 +2,7 @@
 
 #include "LocationDataManager.h"
 #include "basic/pickers/BaseSeleactor.h"
+#include "basic/pickers/FlipDigit.h"
 #include "basic/pickers/KivFlowLayout.h"
 #include "basic/pickers/KivLocationSelector.h"
 #include "basic/pickers/LocationSelector.h"
@@ -77,4 +78,19 @@ KIV_GALLERY_DEMO("basic", "KivFlowLayout", [](QWidget *stage) -> QWidget * {
         layout->addWidget(new QPushButton(subject, tags));
     tags->setFixedSize(360, layout->heightForWidth(360));
     return tags;
+});
+
+KIV_GALLERY_DEMO("basic", "FlipDigit", [](QWidget *stage) -> QWidget * {
+    // A countdown clock face: 04:59, the last digit flipping on.
+    auto *clock = new QWidget(stage);
+    auto *layout = new QHBoxLayout(clock);
+    layout->setSpacing(4);
+    for (int digit : { 0, 4, 5, 9 }) {
+        auto *face = new FlipDigit(clock);
+        face->setFixedSize(40, 60);
+        face->setNumber(digit);
+        layout->addWidget(face);
+    }
+    static_cast<FlipDigit *>(layout->itemAt(3)->widget())->flipTo(8);
+    return clock;
 });
