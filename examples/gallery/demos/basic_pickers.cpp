@@ -4,6 +4,7 @@
 #include "basic/pickers/BaseSeleactor.h"
 #include "basic/pickers/FlipDigit.h"
 #include "basic/pickers/KivFlowLayout.h"
+#include "basic/pickers/KivImageSliderWidget.h"
 #include "basic/pickers/KivLocationSelector.h"
 #include "basic/pickers/LocationSelector.h"
 #include "basic/pickers/SlidingSeleactor.h"
@@ -93,4 +94,13 @@ KIV_GALLERY_DEMO("basic", "FlipDigit", [](QWidget *stage) -> QWidget * {
     }
     static_cast<FlipDigit *>(layout->itemAt(3)->widget())->flipTo(8);
     return clock;
+});
+
+KIV_GALLERY_DEMO("basic", "KivImageSliderWidget", [](QWidget *stage) -> QWidget * {
+    auto *slider = new KivImageSliderWidget(stage);
+    slider->setRange(0.25, 4.0);
+    slider->setCurrentScale(1.5);
+    // Shown inside the stage: the screenshot platform cannot raise a tool window.
+    slider->setWindowFlags(Qt::Widget);
+    return slider;
 });
