@@ -2,10 +2,12 @@
 
 #include "LocationDataManager.h"
 #include "basic/pickers/BaseSeleactor.h"
+#include "basic/pickers/CircularBar.h"
 #include "basic/pickers/FlipDigit.h"
 #include "basic/pickers/KivFlowLayout.h"
 #include "basic/pickers/KivImageSliderWidget.h"
 #include "basic/pickers/KivLocationSelector.h"
+#include "basic/pickers/LevelIndicator.h"
 #include "basic/pickers/LocationSelector.h"
 #include "basic/pickers/SlidingSeleactor.h"
 
@@ -103,4 +105,24 @@ KIV_GALLERY_DEMO("basic", "KivImageSliderWidget", [](QWidget *stage) -> QWidget 
     // Shown inside the stage: the screenshot platform cannot raise a tool window.
     slider->setWindowFlags(Qt::Widget);
     return slider;
+});
+
+KIV_GALLERY_DEMO("basic", "CircularBar", [](QWidget *stage) -> QWidget * {
+    auto *ring = new CircularBar(stage);
+    ring->init(
+        200, 200, 8, true, QColor(QStringLiteral("#2EE066")), QColor(QStringLiteral("#3D3D3D")), QPoint(200, 100), 0);
+    ring->updateProgress(0.65);
+    ring->setFixedSize(216, 216);
+    return ring;
+});
+
+KIV_GALLERY_DEMO("basic", "LevelIndicator", [](QWidget *stage) -> QWidget * {
+    auto *meter = new LevelIndicator(stage);
+    meter->setStyleSheet(QStringLiteral("LevelIndicator { background: #282828; }"));
+    meter->addLevelColor(0.0, QColor(QStringLiteral("#2EE066")));
+    meter->addLevelColor(0.6, QColor(QStringLiteral("#FFC53D")));
+    meter->addLevelColor(0.8, QColor(QStringLiteral("#FF4D4F")));
+    meter->setLevel(0.7);
+    meter->setFixedSize(52, 300);
+    return meter;
 });
