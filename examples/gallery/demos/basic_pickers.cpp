@@ -9,6 +9,7 @@
 #include "basic/pickers/KivLocationSelector.h"
 #include "basic/pickers/LevelIndicator.h"
 #include "basic/pickers/LocationSelector.h"
+#include "basic/pickers/SelectorButton.h"
 #include "basic/pickers/SlidingSeleactor.h"
 
 #include <QHBoxLayout>
@@ -125,4 +126,15 @@ KIV_GALLERY_DEMO("basic", "LevelIndicator", [](QWidget *stage) -> QWidget * {
     meter->setLevel(0.7);
     meter->setFixedSize(52, 300);
     return meter;
+});
+
+KIV_GALLERY_DEMO("basic", "SelectorButton", [](QWidget *stage) -> QWidget * {
+    auto *card = new SelectorButton(stage);
+    card->setStyleSheet(
+        QStringLiteral("QPushButton { background: #2B2B2B; border: 1px solid #3D3D3D; border-radius: 8px; }"
+                       "QPushButton:hover { background: #333333; }"));
+    card->setContent(QStringLiteral(":/basic_pickers/card_icon.svg"), QStringLiteral("Quick quiz"),
+        QStringLiteral("Ask the class one question and see the answers."));
+    card->setFixedSize(200, 140);
+    return card;
 });
