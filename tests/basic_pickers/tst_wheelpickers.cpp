@@ -259,6 +259,22 @@ void TestWheelPickers::longEntryIsElidedAndShowsToolTip()
     QCOMPARE(QToolTip::text(), longText);
     QTest::mouseMove(&column, QPoint(40, 180));
     QTRY_VERIFY(!QToolTip::isVisible());
+
+    // Drawn as its elided form, not cut off at the edges.
+    QFont font;
+    font.setPixelSize(14);
+    const QString elided = QFontMetrics(font).elidedText(longText, Qt::ElideRight, column.width());
+    QVERIFY(elided != longText);
+    SlidingSeleactor expected(nullptr);
+    expected.resize(column.size());
+    expected.setDataList({ { elided, 1 }, { QStringLiteral("Ab"), 2 } });
+    auto render = [](QWidget *w) {
+        QImage image(w->size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        w->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        return image;
+    };
+    QCOMPARE(render(&column), render(&expected));
 }
 
 void TestWheelPickers::middleRowIsDrawnDarkest()
