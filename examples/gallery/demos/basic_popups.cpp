@@ -1,11 +1,15 @@
 #include "GalleryRegistry.h"
 
+#include "basic/popups/ArrowBubbleTextButtonWidget.h"
+#include "basic/popups/ArrowBubbleTextWidget.h"
+#include "basic/popups/ArrowBubbleWidgetBase.h"
 #include "basic/popups/KivPointHandleItemWidget.h"
 #include "basic/popups/KivPointHandleWidget.h"
 
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
+#include <QPushButton>
 
 namespace {
 
@@ -54,4 +58,46 @@ KIV_GALLERY_DEMO("basic", "KivPointHandleItemWidget", [](QWidget *stage) -> QWid
     bubble->setCenterWidgetSize(220, 60);
     bubble->move(50, 40);
     return area;
+});
+
+KIV_GALLERY_DEMO("basic", "ArrowBubbleWidgetBase", [](QWidget *stage) -> QWidget * {
+    auto *bubble = new ArrowBubbleWidgetBase(stage, 20, 10, 160, 60, 8, QColor(0x2f, 0x80, 0xed),
+        ArrowBubbleWidgetBase::LeftArrow, 0, 30, true, 2, 10, QColor(0, 0, 0, 60));
+    bubble->setComposedFixedSize();
+    return bubble;
+});
+
+KIV_GALLERY_DEMO("basic", "ArrowBubbleTextWidget", [](QWidget *stage) -> QWidget * {
+    auto *bubble = new ArrowBubbleTextWidget(stage, 20, 10, 240, 50, 10, Qt::white, ArrowBubbleWidgetBase::TopArrow, 40,
+        0, true, 2, 10, QColor(0, 0, 0, 60));
+    bubble->setRootLayoutContentMargins(24, 22, 24, 12);
+    bubble->setText(QStringLiteral("The lesson starts in five minutes. Check your microphone and camera now."));
+    bubble->setComposedFixedWidth();
+    bubble->adjustHeightByTxtLabelContent(240 - 48);
+    return bubble;
+});
+
+KIV_GALLERY_DEMO("basic", "ArrowBubbleTextTipsWidget", [](QWidget *stage) -> QWidget * {
+    auto *bubble = new ArrowBubbleTextTipsWidget(
+        stage, 16, 8, 220, 40, 6, QColor(0x33, 0x33, 0x3d), ArrowBubbleWidgetBase::BottomArrow, 110, 0);
+    bubble->setRootLayoutContentMargins(12, 10, 12, 18);
+    bubble->setTextColor(Qt::white);
+    bubble->setText(QStringLiteral("Drag the corner to resize the board."));
+    bubble->setComposedFixedWidth();
+    bubble->adjustHeightByTxtLabelContent(220 - 24);
+    return bubble;
+});
+
+KIV_GALLERY_DEMO("basic", "ArrowBubbleTextButtonWidget", [](QWidget *stage) -> QWidget * {
+    auto *bubble = new ArrowBubbleTextButtonWidget(stage, 20, 10, 260, 50, 10, Qt::white,
+        ArrowBubbleWidgetBase::RightArrow, 0, 40, true, 2, 10, QColor(0, 0, 0, 60));
+    bubble->setRootLayoutContentMargins(24, 20, 34, 16);
+    bubble->setText(QStringLiteral("New: share a single window instead of the whole screen."));
+    bubble->setBottomBtnText(QStringLiteral("Got it"));
+    bubble->getBottomDefaultBtn()->setStyleSheet(
+        QStringLiteral("QPushButton { background: #2f80ed; color: white; border: none; border-radius: 4px;"
+                       " padding: 4px 14px; }"));
+    bubble->setComposedFixedWidth();
+    bubble->setFixedHeight(150);
+    return bubble;
 });
