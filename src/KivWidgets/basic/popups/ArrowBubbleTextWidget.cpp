@@ -36,24 +36,28 @@ void ArrowBubbleTextParts::setTextAlignment(Qt::Alignment alignment)
     m_txtLabel->setAlignment(alignment);
 }
 
+namespace {
+void setPolicy(QWidget *widget, Qt::Orientation orientation, QSizePolicy::Policy policy)
+{
+    QSizePolicy sizePolicy = widget->sizePolicy();
+    if (orientation == Qt::Horizontal)
+        sizePolicy.setHorizontalPolicy(policy);
+    else
+        sizePolicy.setVerticalPolicy(policy);
+    widget->setSizePolicy(sizePolicy);
+}
+} // namespace
+
 void ArrowBubbleTextParts::setHorizontalSizePolicy(QSizePolicy::Policy policy)
 {
-    QSizePolicy labelPolicy = m_txtLabel->sizePolicy();
-    labelPolicy.setHorizontalPolicy(policy);
-    m_txtLabel->setSizePolicy(labelPolicy);
-    QSizePolicy bubblePolicy = m_bubble->sizePolicy();
-    bubblePolicy.setHorizontalPolicy(policy);
-    m_bubble->setSizePolicy(bubblePolicy);
+    setPolicy(m_txtLabel, Qt::Horizontal, policy);
+    setPolicy(m_bubble, Qt::Horizontal, policy);
 }
 
 void ArrowBubbleTextParts::setVerticalSizePolicy(QSizePolicy::Policy policy)
 {
-    QSizePolicy labelPolicy = m_txtLabel->sizePolicy();
-    labelPolicy.setVerticalPolicy(policy);
-    m_txtLabel->setSizePolicy(labelPolicy);
-    QSizePolicy bubblePolicy = m_bubble->sizePolicy();
-    bubblePolicy.setVerticalPolicy(policy);
-    m_bubble->setSizePolicy(bubblePolicy);
+    setPolicy(m_txtLabel, Qt::Vertical, policy);
+    setPolicy(m_bubble, Qt::Vertical, policy);
 }
 
 void ArrowBubbleTextParts::setRootLayoutContentMargins(int left, int top, int right, int bottom)
