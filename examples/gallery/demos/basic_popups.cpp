@@ -3,8 +3,10 @@
 #include "basic/popups/ArrowBubbleTextButtonWidget.h"
 #include "basic/popups/ArrowBubbleTextWidget.h"
 #include "basic/popups/ArrowBubbleWidgetBase.h"
+#include "basic/popups/BorderWidget.h"
 #include "basic/popups/KivPointHandleItemWidget.h"
 #include "basic/popups/KivPointHandleWidget.h"
+#include "basic/popups/ResizeHandler.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -100,4 +102,32 @@ KIV_GALLERY_DEMO("basic", "ArrowBubbleTextButtonWidget", [](QWidget *stage) -> Q
     bubble->setComposedFixedWidth();
     bubble->setFixedHeight(150);
     return bubble;
+});
+
+KIV_GALLERY_DEMO("basic", "ResizeHandler", [](QWidget *stage) -> QWidget * {
+    // A board panel that can be resized at its edges and by the corner grip.
+    auto *room = new QWidget(stage);
+    room->setFixedSize(520, 320);
+    room->setAttribute(Qt::WA_StyledBackground);
+    room->setStyleSheet(QStringLiteral("QWidget { background: #3a4656; }"));
+    auto *board = new QLabel(QStringLiteral("Whiteboard"), room);
+    board->setAlignment(Qt::AlignCenter);
+    board->setStyleSheet(QStringLiteral("QLabel { background: white; color: #232323; }"));
+    board->setGeometry(40, 30, 360, 220);
+    board->setMinimumSize(160, 100);
+    auto *handler = new ResizeHandler(board);
+    handler->setTargetWidget(board, QMargins(4, 4, 4, 4), 0, true);
+    handler->setAllowedRect(room->rect());
+    return room;
+});
+
+KIV_GALLERY_DEMO("basic", "BorderWidget", [](QWidget *stage) -> QWidget * {
+    auto *target = new QWidget(stage);
+    target->setFixedSize(120, 80);
+    target->setAttribute(Qt::WA_StyledBackground);
+    target->setStyleSheet(QStringLiteral("QWidget { background: #ffffff; }"));
+    auto *grip = new BorderWidget(BorderWidget::Bottom | BorderWidget::Right, target);
+    grip->setWebMove();
+    grip->setGeometry(100, 60, 14, 14);
+    return target;
 });
