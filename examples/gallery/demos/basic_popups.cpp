@@ -4,8 +4,10 @@
 #include "basic/popups/ArrowBubbleTextWidget.h"
 #include "basic/popups/ArrowBubbleWidgetBase.h"
 #include "basic/popups/BorderWidget.h"
+#include "basic/popups/KivDialog.h"
 #include "basic/popups/KivPointHandleItemWidget.h"
 #include "basic/popups/KivPointHandleWidget.h"
+#include "basic/popups/KivTitleWidget.h"
 #include "basic/popups/ResizeHandler.h"
 
 #include <QLabel>
@@ -130,4 +132,32 @@ KIV_GALLERY_DEMO("basic", "BorderWidget", [](QWidget *stage) -> QWidget * {
     grip->setWebMove();
     grip->setGeometry(100, 60, 14, 14);
     return target;
+});
+
+KIV_GALLERY_DEMO("basic", "KivDialog", [](QWidget *stage) -> QWidget * {
+    // Shown as its picture: a fixed-size window makes the offscreen platform warn.
+    auto *content = new QLabel(QStringLiteral("Camera preview"));
+    content->setAlignment(Qt::AlignCenter);
+    content->setStyleSheet(QStringLiteral("QLabel { color: #d0d0d0; background: #262626; }"));
+    content->resize(360, 200);
+    KivDialog dialog(content, QStringLiteral("Devices"), true, true);
+    dialog.setTitleStyle(false);
+    dialog.layout()->activate();
+    auto *picture = new QLabel(stage);
+    picture->setPixmap(dialog.grab());
+    return picture;
+});
+
+KIV_GALLERY_DEMO("basic", "KivTitleWidget", [](QWidget *stage) -> QWidget * {
+    auto *panel = new QWidget(stage);
+    panel->setFixedSize(360, 60);
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setStyleSheet(QStringLiteral("QWidget#panel { background: #2f2f2f; }"));
+    panel->setObjectName(QStringLiteral("panel"));
+    auto *bar = new KivTitleWidget(panel);
+    bar->setTitleText(QStringLiteral("Shared screen"));
+    bar->setTitleStyle(false);
+    bar->setMinimizeButtonVisible(true);
+    bar->setGeometry(0, 0, 360, 24);
+    return panel;
 });
