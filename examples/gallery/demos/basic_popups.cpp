@@ -8,8 +8,10 @@
 #include "basic/popups/KivPointHandleItemWidget.h"
 #include "basic/popups/KivPointHandleWidget.h"
 #include "basic/popups/KivTitleWidget.h"
+#include "basic/popups/MaskWrapperWidget.h"
 #include "basic/popups/ResizeHandler.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
@@ -160,4 +162,20 @@ KIV_GALLERY_DEMO("basic", "KivTitleWidget", [](QWidget *stage) -> QWidget * {
     bar->setMinimizeButtonVisible(true);
     bar->setGeometry(0, 0, 360, 24);
     return panel;
+});
+
+KIV_GALLERY_DEMO("basic", "MaskWrapperWidget", [](QWidget *stage) -> QWidget * {
+    // The classroom area the mask covers, with a panel on the mask.
+    auto *room = new QLabel(QStringLiteral("Lesson in progress"), stage);
+    room->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    room->setFixedSize(480, 280);
+    room->setStyleSheet(QStringLiteral("QLabel { background: #f4f6f8; color: #333333; padding: 12px; }"));
+    auto *mask = new MaskWrapperWidget(room);
+    mask->setGeometry(room->rect());
+    auto *panel = new QLabel(QStringLiteral("The teacher paused the lesson"));
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setFixedSize(260, 100);
+    panel->setStyleSheet(QStringLiteral("QLabel { background: white; color: #232323; border-radius: 8px; }"));
+    mask->getMainLayout()->addWidget(panel, 0, Qt::AlignCenter);
+    return room;
 });
