@@ -8,6 +8,7 @@
 #include "basic/popups/KivPointHandleItemWidget.h"
 #include "basic/popups/KivPointHandleWidget.h"
 #include "basic/popups/KivTitleWidget.h"
+#include "basic/popups/LoadingToast.h"
 #include "basic/popups/MaskWrapperWidget.h"
 #include "basic/popups/ResizeHandler.h"
 
@@ -178,4 +179,16 @@ KIV_GALLERY_DEMO("basic", "MaskWrapperWidget", [](QWidget *stage) -> QWidget * {
     panel->setStyleSheet(QStringLiteral("QLabel { background: white; color: #232323; border-radius: 8px; }"));
     mask->getMainLayout()->addWidget(panel, 0, Qt::AlignCenter);
     return room;
+});
+
+KIV_GALLERY_DEMO("basic", "LoadingToast", [](QWidget *stage) -> QWidget * {
+    // Shown as its picture, with the text it is built with: the toast has its
+    // native window from the start, and every size change of it makes the
+    // offscreen platform warn.
+    LoadingToast toast;
+    toast.setSuccessOrLoading(true, true);
+    toast.setProgress(0.6f);
+    auto *picture = new QLabel(stage);
+    picture->setPixmap(toast.grab());
+    return picture;
 });
