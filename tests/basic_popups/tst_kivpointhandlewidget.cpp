@@ -4,6 +4,7 @@
 #include "KivLoginWidgetBase.h"
 #include "MessageCapture.h"
 
+#include <QLayout>
 #include <QPointer>
 #include <QtTest>
 
@@ -31,6 +32,25 @@ struct PopupFixture {
     QPointer<QWidget> center;
 };
 
+// Exposes the forwarding that subclasses use.
+class ForwardingPopup : public KivPointHandleWidget
+{
+public:
+    using KivPointHandleWidget::KivPointHandleWidget;
+    using KivPointHandleWidget::transMouseEvents;
+};
+
+// Records the mouse presses a widget receives and where.
+class PressRecorder : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    QList<QPoint> presses;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override { presses << event->pos(); }
+};
+
 } // namespace
 
 class TestKivPointHandleWidget : public QObject
@@ -54,6 +74,7 @@ private slots:
     void outsidePressClosesForWindowCenter();
     void parentedCenterInstallsNoCloser();
     void destroyingPopupDeletesCenterWidget();
+    void outsideBubbleEventGoesToParentsChild();
 };
 
 void TestKivPointHandleWidget::cleanup()
@@ -296,6 +317,31 @@ void TestKivPointHandleWidget::destroyingPopupDeletesCenterWidget()
     }
     QVERIFY(center);
     QTRY_VERIFY(!center);
+}
+
+void TestKivPointHandleWidget::outsideBubbleEventGoesToParentsChild()
+{
+    QWidget owner;
+    owner.setGeometry(100, 100, 400, 300);
+    auto *beneath = new PressRecorder(&owner);
+    beneath->setGeometry(0, 0, 400, 300);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+
+    ForwardingPopup popup(&owner, false);
+    popup.setCenterWidget(new QWidget(&owner));
+    popup.setCenterWidgetSize(200, 100);
+    popup.move(owner.mapToGlobal(QPoint(10, 20)));
+    popup.layout()->activate();
+
+    // (2, 2) lies in the pop-up's transparent margin, outside the bubble.
+    QMouseEvent outside(QEvent::MouseButtonPress, QPoint(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    popup.transMouseEvents(&outside);
+    QMouseEvent inside(QEvent::MouseButtonPress, QPoint(40, 40), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    popup.transMouseEvents(&inside);
+    QCoreApplication::processEvents();
+    QCOMPARE(beneath->presses, QList<QPoint> { QPoint(12, 22) });
+    QVERIFY(!popup.testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
 QTEST_MAIN(TestKivPointHandleWidget)
