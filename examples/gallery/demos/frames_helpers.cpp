@@ -1,6 +1,7 @@
 #include "GalleryRegistry.h"
 
 #include "frames/helpers/FramelessHelper.h"
+#include "frames/helpers/QDragScaleHandler.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -44,4 +45,21 @@ KIV_GALLERY_DEMO("frames", "FramelessHelper", [](QWidget *stage) -> QWidget * {
     auto *helper = new FramelessHelper(panel);
     helper->activateOn(panel);
     return area;
+});
+
+KIV_GALLERY_DEMO("frames", "QDragScaleHandler", [](QWidget *stage) -> QWidget * {
+    // A camera picture placed on the board: dragged inside, scaled by its edges.
+    auto *board = new QWidget(stage);
+    board->setFixedSize(480, 320);
+    board->setStyleSheet(QStringLiteral("background: #24303c;"));
+    auto *box = new QLabel(QStringLiteral("Camera 1"), board);
+    box->setAlignment(Qt::AlignCenter);
+    box->setStyleSheet(QStringLiteral("background: #5b8def; color: white; border: 2px solid #e8eef9;"));
+    box->setGeometry(120, 80, 220, 140);
+    box->setMinimumSize(80, 60);
+    auto *handler = new QDragScaleHandler(box);
+    handler->initial(box);
+    handler->setAllowdedRect(board->rect());
+    handler->setEnabled(true);
+    return board;
 });
