@@ -2,8 +2,10 @@
 
 #include "frames/helpers/FramelessHelper.h"
 #include "frames/helpers/QDragScaleHandler.h"
+#include "frames/helpers/ShadowWidgetContainer.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace {
@@ -30,6 +32,19 @@ QWidget *samplePanel(QWidget *parent, const QString &title, const QString &body)
     bodyLabel->setWordWrap(true);
     layout->addWidget(bodyLabel, 1);
     return panel;
+}
+
+// A soft grey shadow frame: dark towards the middle, clear at the rim.
+QPixmap shadowPixmap()
+{
+    QPixmap pixmap(60, 60);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    for (int i = 0; i < 12; ++i)
+        painter.fillRect(QRect(i, i, 60 - 2 * i, 60 - 2 * i), QColor(0, 0, 0, 3 + i));
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(QRect(12, 12, 36, 36), Qt::transparent);
+    return pixmap;
 }
 
 } // namespace
@@ -62,4 +77,37 @@ KIV_GALLERY_DEMO("frames", "QDragScaleHandler", [](QWidget *stage) -> QWidget * 
     handler->setAllowdedRect(board->rect());
     handler->setEnabled(true);
     return board;
+});
+
+KIV_GALLERY_DEMO("frames", "ShadowWidgetContainer", [](QWidget *stage) -> QWidget * {
+    auto *room = new QWidget(stage);
+    room->setFixedSize(480, 320);
+    room->setAttribute(Qt::WA_StyledBackground);
+    room->setStyleSheet(QStringLiteral("background: #e9edf1;"));
+    auto *panel = new QWidget(room);
+    auto *container = new ShadowWidgetContainer(panel, QMargins(12, 10, 12, 14), 0);
+    container->setShadowPixmap(shadowPixmap());
+    auto *layout = new QVBoxLayout(container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *content = new QLabel(QStringLiteral("Shared screen: Lesson 4 slides"), container);
+    content->setAlignment(Qt::AlignCenter);
+    content->setStyleSheet(QStringLiteral("background: white; color: #2f3b48;"));
+    layout->addWidget(content);
+    // Close to the room's left edge: the shadow there is cut back.
+    container->setClientGeometry(QRect(4, 60, 300, 180));
+    container->resize(panel->size());
+    return room;
+});
+
+KIV_GALLERY_DEMO("frames", "KivMaskedWidget", [](QWidget *stage) -> QWidget * {
+    auto *area = new QWidget(stage);
+    area->setFixedSize(320, 200);
+    auto *masked = new KivMaskedWidget(area);
+    masked->setAttribute(Qt::WA_StyledBackground);
+    masked->setStyleSheet(QStringLiteral("background: #5b8def;"));
+    masked->setGeometry(40, 30, 240, 140);
+    auto *label = new QLabel(QStringLiteral("Rounded corners"), masked);
+    label->setStyleSheet(QStringLiteral("color: white;"));
+    label->move(70, 60);
+    return area;
 });
