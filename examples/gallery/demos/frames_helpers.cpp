@@ -3,6 +3,7 @@
 #include "frames/helpers/FramelessHelper.h"
 #include "frames/helpers/QDragScaleHandler.h"
 #include "frames/helpers/ShadowWidgetContainer.h"
+#include "frames/helpers/WidgetHelper.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -109,5 +110,18 @@ KIV_GALLERY_DEMO("frames", "KivMaskedWidget", [](QWidget *stage) -> QWidget * {
     auto *label = new QLabel(QStringLiteral("Rounded corners"), masked);
     label->setStyleSheet(QStringLiteral("color: white;"));
     label->move(70, 60);
+    return area;
+});
+
+KIV_GALLERY_DEMO("frames", "WidgetHelper", [](QWidget *stage) -> QWidget * {
+    // A floating note resized by its top corners; its bottom edge stays.
+    auto *area = new QWidget(stage);
+    area->setFixedSize(480, 320);
+    area->setAttribute(Qt::WA_StyledBackground);
+    area->setStyleSheet(QStringLiteral("background: #dfe5ea;"));
+    QWidget *note = samplePanel(area, QStringLiteral("Notes"), QStringLiteral("Drag a top corner to resize."));
+    note->setGeometry(100, 70, 280, 180);
+    note->setMinimumSize(160, 100);
+    new WidgetHelper(note);
     return area;
 });
