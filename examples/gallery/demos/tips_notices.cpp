@@ -1,0 +1,35 @@
+#include "GalleryRegistry.h"
+
+#include "tips/notices/KivCustomLoadingButton.h"
+#include "tips/notices/KivSingleBtnTipDialog.h"
+
+#include <QVBoxLayout>
+
+KIV_GALLERY_DEMO("tips", "KivCustomLoadingButton", [](QWidget *stage) -> QWidget * {
+    auto *page = new QWidget(stage);
+    page->setFixedSize(240, 120);
+    page->setStyleSheet(QStringLiteral("background: #ffffff;"));
+    auto *layout = new QVBoxLayout(page);
+    for (bool loading : { true, false }) {
+        auto *button = new KivCustomLoadingButton(page);
+        button->setObjectName(QStringLiteral("IM_GreenBgWhiteText_Button"));
+        button->setStyleSheet(QStringLiteral("QPushButton{background:#1EBA55;border-radius:4px;}"));
+        button->setFixedSize(120, 32);
+        button->setCurrentText(loading ? QStringLiteral("Sending") : QStringLiteral("Next"));
+        button->setTextFontSize(14);
+        button->setCurrentGifPath(QStringLiteral(":/Images/loading.gif"));
+        button->setGifScaledSize(QSize(25, 25));
+        button->setLoadingVisible(loading);
+        layout->addWidget(button);
+    }
+    return page;
+});
+
+KIV_GALLERY_DEMO("tips", "KivSingleBtnTipDialog", [](QWidget *) -> QWidget * {
+    // Shown as a window of its own: showDialog would raise and activate it.
+    auto *dialog = new KivSingleBtnTipDialog;
+    dialog->setTitle(QStringLiteral("Microphone is off"));
+    dialog->setContent(QStringLiteral("The teacher has turned off the microphones of all students. "
+                                      "You can speak again when the teacher allows it."));
+    return dialog;
+});
