@@ -1,5 +1,6 @@
 #include "GalleryRegistry.h"
 
+#include "tips/notices/AbnormalInfoDisplayWidget.h"
 #include "tips/notices/KivCustomLoadingButton.h"
 #include "tips/notices/KivSingleBtnTipDialog.h"
 
@@ -32,4 +33,23 @@ KIV_GALLERY_DEMO("tips", "KivSingleBtnTipDialog", [](QWidget *) -> QWidget * {
     dialog->setContent(QStringLiteral("The teacher has turned off the microphones of all students. "
                                       "You can speak again when the teacher allows it."));
     return dialog;
+});
+
+KIV_GALLERY_DEMO("tips", "AbnormalInfoDisplayWidget", [](QWidget *stage) -> QWidget * {
+    auto *page = new QWidget(stage);
+    page->setFixedSize(420, 140);
+    page->setStyleSheet(QStringLiteral("background: #ffffff;"));
+    auto *layout = new QVBoxLayout(page);
+    auto *bar = new AbnormalInfoDisplayWidget(page);
+    bar->setBackgroundColor(QColor(0xFD, 0xEC, 0xEC));
+    bar->setBorderColor(QColor(0xF5, 0x6C, 0x6C));
+    bar->setAbnormalInfoText(QStringLiteral("Your camera is used by another program."), QStringLiteral("Try again"));
+    layout->addWidget(bar);
+    auto *plain = new AbnormalInfoDisplayWidget(page);
+    plain->setBackgroundColor(QColor(0xFF, 0xF5, 0xE0));
+    plain->setIsDrawCloseBtn(false);
+    plain->setAbnormalInfoText(
+        QStringLiteral("The network is unstable; the class may stutter for a while."), QString());
+    layout->addWidget(plain);
+    return page;
 });
