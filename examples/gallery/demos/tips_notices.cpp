@@ -3,7 +3,9 @@
 #include "tips/notices/AbnormalInfoDisplayWidget.h"
 #include "tips/notices/KivCustomLoadingButton.h"
 #include "tips/notices/KivSingleBtnTipDialog.h"
+#include "tips/notices/QBalloonTip.h"
 
+#include <QPushButton>
 #include <QVBoxLayout>
 
 KIV_GALLERY_DEMO("tips", "KivCustomLoadingButton", [](QWidget *stage) -> QWidget * {
@@ -51,5 +53,21 @@ KIV_GALLERY_DEMO("tips", "AbnormalInfoDisplayWidget", [](QWidget *stage) -> QWid
     plain->setAbnormalInfoText(
         QStringLiteral("The network is unstable; the class may stutter for a while."), QString());
     layout->addWidget(plain);
+    return page;
+});
+
+KIV_GALLERY_DEMO("tips", "QBalloonTip", [](QWidget *stage) -> QWidget * {
+    auto *page = new QWidget(stage);
+    page->setFixedSize(420, 200);
+    page->setStyleSheet(QStringLiteral("background: #e8eaed;"));
+    auto *anchor = new QPushButton(QStringLiteral("Raise hand"), page);
+    anchor->setGeometry(150, 40, 120, 32);
+    auto *tip = new QBalloonTip(page);
+    tip->setFollowedWidget(anchor);
+    tip->setArrowType(QBalloonTip::BelowCenter);
+    tip->setAlwaysShow(true, false);
+    tip->setBalloonMessage(QStringLiteral("The teacher has seen your hand"));
+    tip->setBtnText(QStringLiteral("OK"));
+    tip->showBalloon();
     return page;
 });
