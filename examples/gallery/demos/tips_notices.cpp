@@ -1,6 +1,7 @@
 #include "GalleryRegistry.h"
 
 #include "tips/notices/AbnormalInfoDisplayWidget.h"
+#include "tips/notices/BubbleTipsWidget.h"
 #include "tips/notices/KivCustomLoadingButton.h"
 #include "tips/notices/KivSingleBtnTipDialog.h"
 #include "tips/notices/QBalloonTip.h"
@@ -69,5 +70,34 @@ KIV_GALLERY_DEMO("tips", "QBalloonTip", [](QWidget *stage) -> QWidget * {
     tip->setBalloonMessage(QStringLiteral("The teacher has seen your hand"));
     tip->setBtnText(QStringLiteral("OK"));
     tip->showBalloon();
+    return page;
+});
+
+KIV_GALLERY_DEMO("tips", "BubbleTipsWidget", [](QWidget *stage) -> QWidget * {
+    auto *page = new QWidget(stage);
+    page->setFixedSize(420, 220);
+    page->setStyleSheet(QStringLiteral("QWidget#page{background: #f4f6f8;}"));
+    page->setObjectName(QStringLiteral("page"));
+    auto *withButton = new BubbleTipsWidget(false, page);
+    withButton->setButtonText(QStringLiteral("Got it"));
+    withButton->show(QStringLiteral("Students can now see the whiteboard you share."), 0);
+    withButton->move(20, 20);
+    auto *autoClose = new BubbleTipsWidget(true, page);
+    autoClose->show(QStringLiteral("Recording started"), 2);
+    autoClose->move(20, 160);
+    return page;
+});
+
+KIV_GALLERY_DEMO("tips", "CustomBubbleTipsWidget", [](QWidget *stage) -> QWidget * {
+    auto *page = new QWidget(stage);
+    page->setFixedSize(300, 100);
+    page->setStyleSheet(QStringLiteral("QWidget#page{background: #ffffff;}"));
+    page->setObjectName(QStringLiteral("page"));
+    auto *bubble = new CustomBubbleTipsWidget(page);
+    // Embedded: a real pop-up would grab the keyboard.
+    bubble->setWindowFlags(Qt::FramelessWindowHint);
+    bubble->setBubbleText(QStringLiteral("Students go on stage when they enter the classroom"));
+    bubble->move(40, 28);
+    bubble->show();
     return page;
 });
