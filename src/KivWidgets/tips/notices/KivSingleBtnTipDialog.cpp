@@ -1,0 +1,370 @@
+#include "tips/notices/KivSingleBtnTipDialog.h"
+
+#include "basic/TrId.h"
+
+#include "FramelessManager.h"
+
+#include <QCloseEvent>
+#include <QDebug>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <qdrawutil.h>
+
+namespace {
+
+constexpr int kChromeHeight = 12 + 40 + 12 + 36 + 48 + 24; // padding, header, gaps, button
+constexpr int kShadowHeight = 48 + 72;
+constexpr int kLeastWindowHeight = kChromeHeight + kShadowHeight;
+constexpr int kBodyTextWidth = 375 - 2 * 14 - 2 * 10;
+constexpr int kNoScreenHeight = 364;
+constexpr int kFirstCheckMs = 150;
+constexpr int kRetryCheckMs = 500;
+
+} // namespace
+
+int kivTipDialogHeightLimit(int availableHeight)
+{
+    return qBound(kLeastWindowHeight, availableHeight - 2 * 24, qMax(kLeastWindowHeight, availableHeight));
+}
+
+KivTipDialogLayout kivTipDialogLayout(int measuredBodyHeight, int heightLimit)
+{
+    KivTipDialogLayout layout;
+    layout.naturalBodyHeight = qMax(measuredBodyHeight, 24);
+    const int room = qMax(0, heightLimit - kShadowHeight - kChromeHeight);
+    layout.bodyViewportHeight = qMin(layout.naturalBodyHeight, room);
+    layout.windowHeight = kShadowHeight + kChromeHeight + layout.bodyViewportHeight;
+    layout.scrollRequired = layout.bodyViewportHeight < layout.naturalBodyHeight;
+    return layout;
+}
+
+KivSingleBtnTipDialog::KivSingleBtnTipDialog(QWidget *parent) : QWidget(parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_background = QPixmap(QStringLiteral(":/kiv_tip_dialog/images/kiv_tip_dialog/tip_dialog_bg.png"));
+    setupUi();
+}
+
+KivSingleBtnTipDialog::~KivSingleBtnTipDialog() = default;
+
+void KivSingleBtnTipDialog::setupUi()
+{
+    auto *root = new QVBoxLayout(this);
+    root->setSpacing(0);
+    root->setContentsMargins(kShadowLeft, kShadowTop, kShadowRight, kShadowBottom);
+
+    auto *panel = new QWidget(this);
+    panel->setFixedWidth(kContentWidth);
+    panel->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    panel->setStyleSheet(QStringLiteral("background: transparent;"));
+    root->addWidget(panel);
+
+    auto *panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(kHPad, kPadTop, kHPad, kPadBottom);
+    panelLayout->setSpacing(kGapTitleBody);
+
+    auto *header = new QWidget(panel);
+    header->setFixedHeight(kHeaderHeight);
+    header->setStyleSheet(QStringLiteral("background: transparent;"));
+    auto *headerLayout = new QHBoxLayout(header);
+    headerLayout->setContentsMargins(10, 0, 0, 0);
+    headerLayout->setSpacing(8);
+
+    m_titleLabel = new QLabel(header);
+    m_titleLabel->setWordWrap(false);
+    m_titleLabel->setStyleSheet(
+        QStringLiteral("color: #FFFFFF;font-size: 24px;font-weight: 600;background: transparent;"));
+    m_titleLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    headerLayout->addWidget(m_titleLabel, 1, Qt::AlignLeft | Qt::AlignBottom);
+
+    m_closeButton = new QPushButton(header);
+    m_closeButton->setFixedSize(kCloseBtnSize, kCloseBtnSize);
+    m_closeButton->setCursor(Qt::PointingHandCursor);
+    m_closeButton->setStyleSheet(QStringLiteral("QPushButton {  border: none;  background: transparent;  "
+                                                "image: url(:/kiv_tip_dialog/images/kiv_tip_dialog/close_btn.svg);}"));
+    headerLayout->addWidget(m_closeButton, 0, Qt::AlignVCenter);
+    panelLayout->addWidget(header);
+
+    auto *body = new QWidget(panel);
+    m_bodyLayout = new QVBoxLayout(body);
+    m_bodyLayout->setContentsMargins(kBodyHPad, 0, kBodyHPad, 0);
+    m_bodyLayout->setSpacing(kGapBodyBtn);
+    panelLayout->addWidget(body);
+
+    m_bodyLabel = new QLabel;
+    m_bodyLabel->setWordWrap(true);
+    m_bodyLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    m_bodyLabel->setStyleSheet(QStringLiteral("color: #E6E6E6;font-size: 18px;background: transparent;"));
+    m_bodyLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+
+    m_scrollArea = new QScrollArea(body);
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setWidgetResizable(false);
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setAttribute(Qt::WA_TranslucentBackground);
+    m_scrollArea->viewport()->setAutoFillBackground(false);
+    m_scrollArea->setStyleSheet(QStringLiteral("QScrollArea { border: none; background: transparent; }"
+                                               "QScrollArea > QWidget > QWidget { background: transparent; }"));
+    m_scrollArea->setWidget(m_bodyLabel);
+    m_bodyLayout->addWidget(m_scrollArea);
+
+    m_confirmButton = new QPushButton(trId("ID_Iknow"), panel);
+    m_confirmButton->setFixedHeight(kBtnHeight);
+    m_confirmButton->setCursor(Qt::PointingHandCursor);
+    m_confirmButton->setStyleSheet(QStringLiteral("QPushButton {   background: #2EE066;   color: #000000;   "
+                                                  "border: none;   border-radius: 24px;   font-size: 18px;   "
+                                                  "font-weight: 600;}QPushButton:hover { background: #29CC5A; }"
+                                                  "QPushButton:pressed { background: #22B84E; }"));
+    updateButtonSize();
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    buttonRow->addStretch();
+    buttonRow->addWidget(m_confirmButton);
+    buttonRow->addStretch();
+    m_bodyLayout->addLayout(buttonRow);
+
+    connect(m_closeButton, &QPushButton::clicked, this, &KivSingleBtnTipDialog::onCloseClicked);
+    connect(m_confirmButton, &QPushButton::clicked, this, &KivSingleBtnTipDialog::onCloseClicked);
+    setFixedWidth(kWindowWidth);
+}
+
+void KivSingleBtnTipDialog::setTitle(const QString &title)
+{
+    m_titleLabel->setText(title);
+}
+
+void KivSingleBtnTipDialog::setContent(const QString &content)
+{
+    if (m_bodyLabel->text() != content)
+        m_bodyLabel->setText(content);
+}
+
+void KivSingleBtnTipDialog::updateButtonSize()
+{
+    // The style sheet's font decides the text's width.
+    m_confirmButton->ensurePolished();
+    const QFontMetrics metrics(m_confirmButton->font());
+    m_confirmButton->setFixedWidth(metrics.horizontalAdvance(m_confirmButton->text()) + 2 * kBtnPadH);
+}
+
+int KivSingleBtnTipDialog::measureBodyHeight(int textWidth) const
+{
+    const QFontMetrics metrics(m_bodyLabel->font());
+    const QRect bounds = metrics.boundingRect(QRect(0, 0, qMax(textWidth, 1), 16777215),
+        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_bodyLabel->text());
+    return qMax(bounds.height(), metrics.height());
+}
+
+void KivSingleBtnTipDialog::updateDialogLayout(QScreen *screen)
+{
+    ensurePolished();
+    m_bodyLabel->ensurePolished();
+    const int screenHeight = screen ? screen->availableGeometry().height() : kNoScreenHeight;
+    const int limit = kivTipDialogHeightLimit(screenHeight);
+    int textWidth = kBodyTextWidth;
+    KivTipDialogLayout layout = kivTipDialogLayout(measureBodyHeight(textWidth), limit);
+    if (layout.scrollRequired) {
+        textWidth = qMax(1, kBodyTextWidth - m_scrollArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+        layout = kivTipDialogLayout(measureBodyHeight(textWidth), limit);
+    }
+    m_bodyLabel->setFixedSize(textWidth, layout.naturalBodyHeight);
+    m_scrollArea->setFixedHeight(layout.bodyViewportHeight);
+    m_scrollArea->setVerticalScrollBarPolicy(layout.scrollRequired ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    m_scrollArea->verticalScrollBar()->setValue(0);
+    setFixedSize(kWindowWidth, layout.windowHeight);
+    qInfo() << "[KivSingleBtnTipDialog] layout"
+            << "text_length=" << m_bodyLabel->text().length() << "natural_body_height=" << layout.naturalBodyHeight
+            << "body_viewport_height=" << layout.bodyViewportHeight << "window_height=" << layout.windowHeight
+            << "scroll_required=" << layout.scrollRequired;
+}
+
+bool KivSingleBtnTipDialog::ensureNativeWindowInitialized()
+{
+    if (m_nativeWindowReady)
+        return windowHandle() != nullptr;
+    FramelessManager::createWindowHandle(this);
+    if (!windowHandle()) {
+        qCritical() << "[KivSingleBtnTipDialog] native_window_initialization_failed";
+        return false;
+    }
+    FramelessManager::Options options;
+    options.titleHeight = 0;
+    options.first = true;
+    options.second = false;
+    options.firstPointTest = [](const QPoint &pos) {
+        return QRect(kShadowLeft, kShadowTop, kContentWidth, kPadTop + kHeaderHeight).contains(pos);
+    };
+    FramelessManager::addWindow(windowHandle(), options);
+    m_nativeWindowReady = true;
+    return true;
+}
+
+QWidget *KivSingleBtnTipDialog::resolveOwnerWindow(QWidget *owner) const
+{
+    if (owner)
+        return owner->window();
+    if (QWidget *parent = parentWidget())
+        return parent->window();
+    return nullptr;
+}
+
+QScreen *KivSingleBtnTipDialog::resolveTargetScreen(QWidget *ownerWindow) const
+{
+    if (ownerWindow) {
+        if (QScreen *screen = QGuiApplication::screenAt(ownerWindow->frameGeometry().center()))
+            return screen;
+    }
+    return QGuiApplication::primaryScreen();
+}
+
+void KivSingleBtnTipDialog::applyOwnerAndScreen(QWidget *ownerWindow, QScreen *screen)
+{
+    m_ownerWindow = ownerWindow;
+    QWindow *window = windowHandle();
+    if (!window)
+        return;
+    if (screen)
+        window->setScreen(screen);
+    if (ownerWindow) {
+        if (!ownerWindow->windowHandle())
+            ownerWindow->winId();
+        window->setTransientParent(ownerWindow->windowHandle());
+    } else {
+        window->setTransientParent(nullptr);
+    }
+}
+
+void KivSingleBtnTipDialog::positionOnScreen(QWidget *ownerWindow, QScreen *screen)
+{
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    m_targetAvailableGeometry = available;
+    const QPoint centre = ownerWindow ? ownerWindow->frameGeometry().center() : available.center();
+    int x = centre.x() - width() / 2;
+    int y = centre.y() - height() / 2;
+    x = qBound(available.left(), x, qMax(available.left(), available.right() - width() + 1));
+    y = qBound(available.top(), y, qMax(available.top(), available.bottom() - height() + 1));
+    move(x, y);
+}
+
+void KivSingleBtnTipDialog::showDialog(QWidget *owner)
+{
+    if (m_closing) {
+        qInfo() << "[KivSingleBtnTipDialog] show_ignored_while_closing";
+        return;
+    }
+    const int generation = ++m_generation;
+    if (!isVisible()) {
+        QWidget *ownerWindow = resolveOwnerWindow(owner);
+        QScreen *screen = resolveTargetScreen(ownerWindow);
+        updateDialogLayout(screen);
+        if (!ensureNativeWindowInitialized()) {
+            m_closing = true;
+            ++m_generation;
+            deleteLater();
+            emit showFailed();
+            return;
+        }
+        applyOwnerAndScreen(ownerWindow, screen);
+        positionOnScreen(ownerWindow, screen);
+        setWindowModality(Qt::WindowModal);
+        show();
+    }
+    raise();
+    activateWindow();
+    schedulePresentationCheck(generation, true);
+}
+
+void KivSingleBtnTipDialog::schedulePresentationCheck(int generation, bool retryAllowed)
+{
+    QTimer::singleShot(retryAllowed ? kFirstCheckMs : kRetryCheckMs, this, [this, generation, retryAllowed] {
+        if (generation != m_generation)
+            return;
+        const QWindow *window = windowHandle();
+        qInfo() << "[KivSingleBtnTipDialog] presentation_check"
+                << "generation=" << generation << "retry_allowed=" << retryAllowed << "visible=" << isVisible()
+                << "exposed=" << (window && window->isExposed()) << "active=" << isActiveWindow()
+                << "geometry=" << frameGeometry() << "available_geometry=" << m_targetAvailableGeometry;
+        if (hasValidPresentation())
+            return;
+        if (retryAllowed) {
+            QScreen *screen = resolveTargetScreen(m_ownerWindow);
+            applyOwnerAndScreen(m_ownerWindow, screen);
+            positionOnScreen(m_ownerWindow, screen);
+            show();
+            raise();
+            activateWindow();
+            schedulePresentationCheck(generation, false);
+            return;
+        }
+        qCritical() << "[KivSingleBtnTipDialog] presentation_failed"
+                    << "generation=" << generation << "close_requested=true";
+        if (!close()) {
+            m_closing = true;
+            ++m_generation;
+            deleteLater();
+        }
+        emit showFailed();
+    });
+}
+
+bool KivSingleBtnTipDialog::hasValidPresentation() const
+{
+    const QWindow *window = windowHandle();
+    if (!window || !isVisible() || !window->isVisible() || !window->isExposed() || isMinimized())
+        return false;
+    const QRect frame = frameGeometry();
+    if (frame.isEmpty() || !frame.intersects(m_targetAvailableGeometry))
+        return false;
+    if (!m_ownerWindow)
+        return true;
+    return m_ownerWindow->isVisible() && !m_ownerWindow->isMinimized() && m_ownerWindow->windowHandle()
+        && window->transientParent() == m_ownerWindow->windowHandle();
+}
+
+void KivSingleBtnTipDialog::onCloseClicked()
+{
+    if (!m_closing && close())
+        emit closed();
+}
+
+void KivSingleBtnTipDialog::closeEvent(QCloseEvent *event)
+{
+    m_closing = true;
+    ++m_generation;
+    QWidget::closeEvent(event);
+    if (!event->isAccepted())
+        m_closing = false;
+}
+
+void KivSingleBtnTipDialog::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    if (m_background.isNull())
+        return;
+    const QMargins target(kSliceLeft, kSliceTop, kSliceRight, kSliceBottom);
+    const QMargins source = target * 4;
+    // Borders that do not fit the image would make the nine-patch read past it.
+    if (m_background.width() <= source.left() + source.right()
+        || m_background.height() <= source.top() + source.bottom()) {
+        painter.drawPixmap(rect(), m_background);
+        return;
+    }
+    qDrawBorderPixmap(&painter, rect(), target, m_background, m_background.rect(), source);
+}

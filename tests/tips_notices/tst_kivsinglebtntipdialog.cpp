@@ -1,0 +1,249 @@
+#include "tips/notices/KivSingleBtnTipDialog.h"
+
+#include "MessageCapture.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QTest>
+
+namespace {
+
+QLabel *bodyLabel(KivSingleBtnTipDialog *dialog)
+{
+    return dialog->findChild<QScrollArea *>()->findChild<QLabel *>();
+}
+
+QPushButton *buttonWithText(KivSingleBtnTipDialog *dialog, bool confirm)
+{
+    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+        if (button->text().isEmpty() != confirm)
+            return button;
+    }
+    return nullptr;
+}
+
+int naturalHeight(const QString &text, int width)
+{
+    QFont font;
+    font.setPixelSize(18);
+    const QFontMetrics metrics(font);
+    const QRect r
+        = metrics.boundingRect(QRect(0, 0, width, 16777215), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    return qMax(r.height(), metrics.height());
+}
+
+QString longText()
+{
+    return QStringLiteral("A line of the notice that wraps. ").repeated(120);
+}
+
+} // namespace
+
+class TestKivSingleBtnTipDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void testLayoutRecord_data()
+    {
+        QTest::addColumn<int>("screenHeight");
+        QTest::addColumn<int>("measured");
+        QTest::addColumn<int>("natural");
+        QTest::addColumn<int>("viewport");
+        QTest::addColumn<int>("windowHeight");
+        QTest::addColumn<bool>("scroll");
+        QTest::newRow("empty body keeps 24") << 600 << 0 << 24 << 24 << 316 << false;
+        QTest::newRow("fits") << 600 << 100 << 100 << 100 << 392 << false;
+        QTest::newRow("exactly the room") << 600 << 260 << 260 << 260 << 552 << false;
+        QTest::newRow("too tall") << 600 << 900 << 900 << 260 << 552 << true;
+        QTest::newRow("small screen") << 339 << 50 << 50 << 0 << 292 << true;
+        QTest::newRow("no screen") << 364 << 50 << 50 << 24 << 316 << true;
+    }
+    void testLayoutRecord()
+    {
+        QFETCH(int, screenHeight);
+        QFETCH(int, measured);
+        const KivTipDialogLayout layout = kivTipDialogLayout(measured, kivTipDialogHeightLimit(screenHeight));
+        QTEST(layout.naturalBodyHeight, "natural");
+        QTEST(layout.bodyViewportHeight, "viewport");
+        QTEST(layout.windowHeight, "windowHeight");
+        QTEST(layout.scrollRequired, "scroll");
+    }
+
+    void testHeightLimitNeverBelowLeastHeight()
+    {
+        QCOMPARE(kivTipDialogHeightLimit(1000), 952);
+        QCOMPARE(kivTipDialogHeightLimit(340), 292);
+        QCOMPARE(kivTipDialogHeightLimit(100), 292);
+    }
+
+    void testShowsCentredOnPrimaryScreenWithoutOwner()
+    {
+        MessageCapture capture;
+        QPointer<KivSingleBtnTipDialog> dialog = new KivSingleBtnTipDialog;
+        dialog->setTitle(QStringLiteral("Notice"));
+        dialog->setContent(QStringLiteral("Short body"));
+        QSignalSpy failed(dialog.data(), &KivSingleBtnTipDialog::showFailed);
+        dialog->showDialog(nullptr);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+        QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
+        const int natural = naturalHeight(QStringLiteral("Short body"), 327);
+        QCOMPARE(dialog->size(), QSize(495, 292 + qMax(natural, 24)));
+        QVERIFY(!dialog->windowHandle()->transientParent());
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(dialog->geometry().center().x(), available.center().x());
+        QVERIFY(qAbs(dialog->geometry().center().y() - available.center().y()) <= 1);
+        QVERIFY(capture.contains(QtInfoMsg,
+            QStringLiteral("[KivSingleBtnTipDialog] layout text_length= 10 natural_body_height= %1 "
+                           "body_viewport_height= %1 window_height= %2 scroll_required= false")
+                .arg(qMax(natural, 24))
+                .arg(292 + qMax(natural, 24))));
+        QTRY_VERIFY(capture.containsPart(QtInfoMsg,
+            QStringLiteral("[KivSingleBtnTipDialog] presentation_check generation= 1 "
+                           "retry_allowed= true visible= true exposed= true")));
+        QTest::qWait(600);
+        QVERIFY(dialog);
+        QCOMPARE(failed.count(), 0);
+        QVERIFY(!capture.containsPart(QtInfoMsg, QStringLiteral("retry_allowed= false")));
+        delete dialog;
+    }
+
+    void testTallBodyScrollsWithinTheScreen()
+    {
+        auto *dialog = new KivSingleBtnTipDialog;
+        dialog->setContent(longText());
+        dialog->showDialog(nullptr);
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        auto *scroll = dialog->findChild<QScrollArea *>();
+        const int viewport = available.height() - 48 - 292;
+        QCOMPARE(scroll->height(), viewport);
+        QCOMPARE(dialog->height(), 292 + viewport);
+        QCOMPARE(scroll->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        const int width = 327 - scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        QCOMPARE(bodyLabel(dialog)->width(), width);
+        QCOMPARE(bodyLabel(dialog)->height(), naturalHeight(longText(), width));
+        QVERIFY(dialog->geometry().top() >= available.top());
+        QVERIFY(dialog->geometry().bottom() <= available.bottom());
+        delete dialog;
+    }
+
+    void testBackgroundSmallerThanItsBordersStillPaints()
+    {
+        // The host's image may be smaller than the nine-patch borders.
+        auto *dialog = new KivSingleBtnTipDialog;
+        dialog->setTitle(QStringLiteral("Notice"));
+        dialog->showDialog(nullptr);
+        const QImage image = dialog->grab().toImage();
+        QCOMPARE(image.size(), dialog->size() * dialog->devicePixelRatioF());
+        delete dialog;
+    }
+
+    void testSetContentWhileVisibleDoesNotResize()
+    {
+        auto *dialog = new KivSingleBtnTipDialog;
+        dialog->setContent(QStringLiteral("Short"));
+        dialog->showDialog(nullptr);
+        const QSize size = dialog->size();
+        dialog->setContent(longText());
+        QCOMPARE(dialog->size(), size);
+        delete dialog;
+    }
+
+    void testButtonsEmitClosedOnce_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("close cross") << false;
+        QTest::newRow("I know") << true;
+    }
+    void testButtonsEmitClosedOnce()
+    {
+        QFETCH(bool, confirm);
+        QPointer<KivSingleBtnTipDialog> dialog = new KivSingleBtnTipDialog;
+        dialog->showDialog(nullptr);
+        QSignalSpy closed(dialog.data(), &KivSingleBtnTipDialog::closed);
+        QPushButton *button = buttonWithText(dialog, confirm);
+        QVERIFY(button);
+        if (confirm)
+            QCOMPARE(button->text(), QStringLiteral("ID_Iknow"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!dialog->isVisible());
+        QTRY_VERIFY(dialog.isNull());
+    }
+
+    void testHostCloseEmitsNothingAndBlocksShowing()
+    {
+        MessageCapture capture;
+        QPointer<KivSingleBtnTipDialog> dialog = new KivSingleBtnTipDialog;
+        dialog->showDialog(nullptr);
+        QSignalSpy closed(dialog.data(), &KivSingleBtnTipDialog::closed);
+        QSignalSpy failed(dialog.data(), &KivSingleBtnTipDialog::showFailed);
+        dialog->close();
+        dialog->showDialog(nullptr);
+        QVERIFY(capture.contains(QtInfoMsg, QStringLiteral("[KivSingleBtnTipDialog] show_ignored_while_closing")));
+        QVERIFY(!dialog->isVisible());
+        QTRY_VERIFY(dialog.isNull());
+        QCOMPARE(closed.count(), 0);
+        QCOMPARE(failed.count(), 0);
+    }
+
+    void testSecondShowCancelsTheFirstCheck()
+    {
+        MessageCapture capture;
+        auto *dialog = new KivSingleBtnTipDialog;
+        dialog->showDialog(nullptr);
+        dialog->showDialog(nullptr);
+        QTest::qWait(400);
+        QCOMPARE(capture.messages(QtInfoMsg).filter(QStringLiteral("presentation_check")).size(), 1);
+        QVERIFY(capture.containsPart(QtInfoMsg, QStringLiteral("presentation_check generation= 2 ")));
+        QCOMPARE(capture.messages(QtInfoMsg).filter(QStringLiteral("] layout")).size(), 1);
+        delete dialog;
+    }
+
+    void testHiddenOwnerFailsAfterOneRetry()
+    {
+        MessageCapture capture;
+        QWidget owner;
+        owner.resize(300, 200);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        QPointer<KivSingleBtnTipDialog> dialog = new KivSingleBtnTipDialog;
+        QSignalSpy failed(dialog.data(), &KivSingleBtnTipDialog::showFailed);
+        QSignalSpy closed(dialog.data(), &KivSingleBtnTipDialog::closed);
+        dialog->showDialog(&owner);
+        QCOMPARE(dialog->windowHandle()->transientParent(), owner.windowHandle());
+        owner.hide();
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 2000);
+        QVERIFY(
+            capture.containsPart(QtInfoMsg, QStringLiteral("presentation_check generation= 1 retry_allowed= false")));
+        QVERIFY(capture.contains(QtCriticalMsg,
+            QStringLiteral("[KivSingleBtnTipDialog] presentation_failed "
+                           "generation= 1 close_requested=true")));
+        QCOMPARE(closed.count(), 0);
+        QTRY_VERIFY(dialog.isNull());
+    }
+
+    void testCentredOnOwnerAndKeptOnScreen()
+    {
+        QWidget owner;
+        owner.setGeometry(0, 0, 200, 150);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        auto *dialog = new KivSingleBtnTipDialog;
+        dialog->showDialog(&owner);
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        // The owner's centre lies too near the corner: the dialog is moved inside.
+        QCOMPARE(dialog->geometry().topLeft(), available.topLeft());
+        delete dialog;
+    }
+};
+
+QTEST_MAIN(TestKivSingleBtnTipDialog)
+#include "tst_kivsinglebtntipdialog.moc"
