@@ -364,6 +364,20 @@ private slots:
         QCOMPARE(scene.widget.pos(), QPoint(130, 120));
     }
 
+    void testRubberBandOnMove()
+    {
+        // The band follows the drag; the widget jumps there on release.
+        Scene scene;
+        scene.helper.setRubberBandOnMove(true);
+        press(&scene.widget, scene.global(50, 10));
+        moveTo(&scene.widget, scene.global(90, 40));
+        QCOMPARE(scene.widget.pos(), QPoint(100, 100));
+        release(&scene.widget, scene.global(90, 40));
+        QCOMPARE(scene.widget.geometry(), QRect(140, 130, 400, 300));
+        scene.helper.setRubberBandOnMove(false);
+        QVERIFY(!scene.helper.rubberBandOnMove());
+    }
+
     void testMoveKeptOnDesktop()
     {
         Scene scene;

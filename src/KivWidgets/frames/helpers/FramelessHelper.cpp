@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <cmath>
+#include <algorithm>
 
 namespace KivFrameless {
 
