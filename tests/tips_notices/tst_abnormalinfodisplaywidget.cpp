@@ -183,6 +183,30 @@ private slots:
         QVERIFY2(edge.red() > 0x60 && edge.green() < 0x40, qPrintable(edge.name()));
     }
 
+    void testTextMarginMovesTheIcon_data()
+    {
+        QTest::addColumn<int>("top");
+        QTest::newRow("default") << 10;
+        QTest::newRow("top 4") << 4;
+    }
+    void testTextMarginMovesTheIcon()
+    {
+        QFETCH(int, top);
+        AbnormalInfoDisplayWidget bar;
+        bar.setBackgroundColor(Qt::white);
+        bar.setWarningIconPath(QStringLiteral(":/tips_notices/solid.svg"));
+        bar.setIsDrawCloseBtn(false);
+        if (top != 10)
+            bar.setTextMargin(QMargins(6, top, 6, 10));
+        bar.resize(300, 40);
+        bar.setAbnormalInfoText(QStringLiteral("x"), QString());
+        const QImage image = bar.grab().toImage();
+        // Icon at (border 12 + 10, border 8 + top), 17 x 17.
+        QCOMPARE(image.pixelColor(22 + 8, 8 + top + 1), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(22 + 8, 8 + top - 1), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(22 + 8, 8 + top + 16), QColor(Qt::red));
+    }
+
     void testFlashRunsBackToTheBarColour()
     {
         AbnormalInfoDisplayWidget bar;

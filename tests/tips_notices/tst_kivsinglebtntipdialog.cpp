@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -142,6 +143,33 @@ private slots:
         dialog->showDialog(nullptr);
         const QImage image = dialog->grab().toImage();
         QCOMPARE(image.size(), dialog->size() * dialog->devicePixelRatioF());
+        delete dialog;
+    }
+
+    void testOnlyTheHeaderStripMovesTheWindow_data()
+    {
+        QTest::addColumn<QPoint>("press");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("header") << QPoint(120, 70) << true;
+        QTest::newRow("header top-left corner") << QPoint(60, 48) << true;
+        QTest::newRow("shadow above") << QPoint(120, 40) << false;
+        QTest::newRow("body") << QPoint(120, 130) << false;
+    }
+    void testOnlyTheHeaderStripMovesTheWindow()
+    {
+        QFETCH(QPoint, press);
+        QFETCH(bool, moves);
+        auto *dialog = new KivSingleBtnTipDialog;
+        dialog->setContent(QStringLiteral("Body text"));
+        dialog->showDialog(nullptr);
+        QWindow *window = dialog->windowHandle();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QPoint before = dialog->pos();
+        QTest::mousePress(window, Qt::LeftButton, {}, press);
+        QTest::mouseMove(window, press + QPoint(10, 5));
+        QTest::mouseMove(window, press + QPoint(30, 20));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, press + QPoint(30, 20));
+        QCOMPARE(dialog->pos() != before, moves);
         delete dialog;
     }
 

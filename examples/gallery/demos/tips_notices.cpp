@@ -1,10 +1,12 @@
 #include "GalleryRegistry.h"
 
 #include "tips/notices/AbnormalInfoDisplayWidget.h"
+#include "tips/notices/BlankMessageTip.h"
 #include "tips/notices/BubbleTipsWidget.h"
 #include "tips/notices/KivCustomLoadingButton.h"
 #include "tips/notices/KivSingleBtnTipDialog.h"
 #include "tips/notices/QBalloonTip.h"
+#include "tips/notices/QMyWaiting.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -100,4 +102,23 @@ KIV_GALLERY_DEMO("tips", "CustomBubbleTipsWidget", [](QWidget *stage) -> QWidget
     bubble->move(40, 28);
     bubble->show();
     return page;
+});
+
+KIV_GALLERY_DEMO("tips", "BlankMessageTip", [](QWidget *stage) -> QWidget * {
+    auto *page = new QWidget(stage);
+    page->setFixedSize(300, 120);
+    page->setObjectName(QStringLiteral("page"));
+    page->setStyleSheet(QStringLiteral("QWidget#page{background: #e8eaed;}"));
+    BlankMessageTip *tip = BlankMessageTip::createInstance(page);
+    tip->setText(QStringLiteral("Link copied"));
+    tip->showWidget(QPoint(90, 30));
+    return page;
+});
+
+KIV_GALLERY_DEMO("tips", "QMyWaiting", [](QWidget *stage) -> QWidget * {
+    auto *spinner = new QMyWaiting(stage);
+    spinner->setFixedSize(48, 48);
+    spinner->setStyleSheet(QStringLiteral("background: #ffffff;"));
+    spinner->run();
+    return spinner;
 });
