@@ -1,0 +1,46 @@
+#include "GalleryRegistry.h"
+
+#include "tips/classroom/painterClearPopWidght.h"
+
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+
+QPixmap boardThumbnail(const QColor &from, const QColor &to)
+{
+    QPixmap pixmap(320, 180);
+    QPainter painter(&pixmap);
+    QLinearGradient gradient(0, 0, 320, 180);
+    gradient.setColorAt(0, from);
+    gradient.setColorAt(1, to);
+    painter.fillRect(pixmap.rect(), gradient);
+    painter.setPen(QPen(Qt::white, 6));
+    painter.drawLine(40, 120, 140, 60);
+    painter.drawLine(140, 60, 260, 130);
+    return pixmap;
+}
+
+// Pop-ups are shown as their picture: the offscreen platform warns about the
+// raise() every shown pop-up gets.
+QWidget *pictureOf(QWidget &popup, QWidget *stage)
+{
+    auto *picture = new QLabel(stage);
+    picture->setStyleSheet(QStringLiteral("background:#5a6b7c;"));
+    picture->setPixmap(popup.grab());
+    return picture;
+}
+
+} // namespace
+
+KIV_GALLERY_DEMO("tips", "painterClearPopWidght", [](QWidget *stage) -> QWidget * {
+    painterClearPopWidght popup(false);
+    popup.setSubtitle(QStringLiteral("Choose the writing to remove from the board."));
+    popup.addContend(boardThumbnail(QColor(0x2f, 0x6f, 0xd0), QColor(0x18, 0x30, 0x60)), QStringLiteral("My writing"),
+        QStringLiteral("mine"));
+    popup.addContend(boardThumbnail(QColor(0x3a, 0x9a, 0x5a), QColor(0x10, 0x40, 0x20)),
+        QStringLiteral("Writing of the students on this page of the lesson"), QStringLiteral("others"));
+    return pictureOf(popup, stage);
+});
