@@ -1,5 +1,6 @@
 #include "GalleryRegistry.h"
 
+#include "tips/classroom/PainterSelectToolWidget.h"
 #include "tips/classroom/painterClearPopWidght.h"
 
 #include <QLabel>
@@ -43,4 +44,15 @@ KIV_GALLERY_DEMO("tips", "painterClearPopWidght", [](QWidget *stage) -> QWidget 
     popup.addContend(boardThumbnail(QColor(0x3a, 0x9a, 0x5a), QColor(0x10, 0x40, 0x20)),
         QStringLiteral("Writing of the students on this page of the lesson"), QStringLiteral("others"));
     return pictureOf(popup, stage);
+});
+
+KIV_GALLERY_DEMO("tips", "PainterSelectToolWidget", [](QWidget *stage) -> QWidget * {
+    // Embedded in a dark tool-bar strip, as the classroom window shows it.
+    auto *strip = new QWidget(stage);
+    strip->setFixedSize(240, 120);
+    strip->setStyleSheet(QStringLiteral("background:#2b2b2b;"));
+    auto *popup = new PainterSelectToolWidget(false, strip);
+    popup->move(20, 20);
+    popup->nextWritePadSelect();
+    return strip;
 });
