@@ -1,5 +1,6 @@
 #include "GalleryRegistry.h"
 
+#include "tips/classroom/DragFrame.h"
 #include "tips/classroom/PainterSelectToolWidget.h"
 #include "tips/classroom/painterClearPopWidght.h"
 
@@ -55,4 +56,13 @@ KIV_GALLERY_DEMO("tips", "PainterSelectToolWidget", [](QWidget *stage) -> QWidge
     popup->move(20, 20);
     popup->nextWritePadSelect();
     return strip;
+});
+
+KIV_GALLERY_DEMO("tips", "DragFrame", [](QWidget *stage) -> QWidget * {
+    auto *target = new QLabel(QStringLiteral("Chat messages"), stage);
+    target->setFixedSize(400, 240);
+    target->setAlignment(Qt::AlignCenter);
+    target->setStyleSheet(QStringLiteral("background:white;"));
+    DragFrame::getInstance()->showDragFrame(true, QStringLiteral("Drop the files here to send them"), target);
+    return target;
 });
