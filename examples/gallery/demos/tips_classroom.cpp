@@ -1,5 +1,6 @@
 #include "GalleryRegistry.h"
 
+#include "tips/classroom/ArrowWidget.h"
 #include "tips/classroom/DragFrame.h"
 #include "tips/classroom/PainterSelectToolWidget.h"
 #include "tips/classroom/painterClearPopWidght.h"
@@ -8,6 +9,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 
 namespace {
 
@@ -65,4 +67,25 @@ KIV_GALLERY_DEMO("tips", "DragFrame", [](QWidget *stage) -> QWidget * {
     target->setStyleSheet(QStringLiteral("background:white;"));
     DragFrame::getInstance()->showDragFrame(true, QStringLiteral("Drop the files here to send them"), target);
     return target;
+});
+
+KIV_GALLERY_DEMO("tips", "ArrowWidget", [](QWidget *stage) -> QWidget * {
+    // Embedded as a child of the demo area: as a pop-up window it would make
+    // the offscreen platform warn about raising and grabbing.
+    auto *area = new QWidget(stage);
+    area->setFixedSize(320, 200);
+    area->setStyleSheet(QStringLiteral("background:#d8dde3;"));
+    auto *anchor = new QPushButton(QStringLiteral("More"), area);
+    anchor->setGeometry(120, 10, 80, 28);
+    auto *menu = new ArrowWidget(area);
+    menu->setWindowFlags(Qt::Widget);
+    menu->setStyleSheet(QStringLiteral("QMenu{background:transparent;border:none;padding:14px 6px 7px 6px;}"
+                                       "QMenu::item{color:white;padding:6px 20px;}"));
+    menu->addAction(QStringLiteral("Rename"));
+    menu->addAction(QStringLiteral("Move to folder"));
+    menu->addAction(QStringLiteral("Delete"));
+    menu->bindToWidget(anchor);
+    menu->popup(4, 4);
+    menu->move(anchor->geometry().center().x() - menu->width() / 2, anchor->geometry().bottom() + 4);
+    return area;
 });
