@@ -1,5 +1,8 @@
 #include "GalleryRegistry.h"
 
+#include "CoreEngine.h"
+
+#include "tips/classroom/AnimatedWaterMark.h"
 #include "tips/classroom/ArrowWidget.h"
 #include "tips/classroom/DragFrame.h"
 #include "tips/classroom/PainterSelectToolWidget.h"
@@ -88,4 +91,14 @@ KIV_GALLERY_DEMO("tips", "ArrowWidget", [](QWidget *stage) -> QWidget * {
     menu->popup(4, 4);
     menu->move(anchor->geometry().center().x() - menu->width() / 2, anchor->geometry().bottom() + 4);
     return area;
+});
+
+KIV_GALLERY_DEMO("tips", "AnimatedWaterMark", [](QWidget *stage) -> QWidget * {
+    KivEngine::CoreEngine::instance()->setCurrentUser(QStringLiteral("Ada Lovelace"), QStringLiteral("ada@school"));
+    auto *video = new QLabel(QStringLiteral("Shared screen"), stage);
+    video->setFixedSize(480, 270);
+    video->setAlignment(Qt::AlignCenter);
+    video->setStyleSheet(QStringLiteral("background:#3d5a80;color:#e0fbfc;font-size:20px;"));
+    new AnimatedWaterMark(video);
+    return video;
 });
