@@ -5,9 +5,11 @@
 #include "tips/classroom/AnimatedWaterMark.h"
 #include "tips/classroom/ArrowWidget.h"
 #include "tips/classroom/DragFrame.h"
+#include "tips/classroom/KivToolButtonInRoom.h"
 #include "tips/classroom/PainterSelectToolWidget.h"
 #include "tips/classroom/painterClearPopWidght.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -101,4 +103,38 @@ KIV_GALLERY_DEMO("tips", "AnimatedWaterMark", [](QWidget *stage) -> QWidget * {
     video->setStyleSheet(QStringLiteral("background:#3d5a80;color:#e0fbfc;font-size:20px;"));
     new AnimatedWaterMark(video);
     return video;
+});
+
+KIV_GALLERY_DEMO("tips", "KivToolButtonInRoom", [](QWidget *stage) -> QWidget * {
+    auto *bar = new QWidget(stage);
+    bar->setStyleSheet(QStringLiteral("background:#1f1f1f;"));
+    auto *layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->setSpacing(8);
+    const struct {
+        const char *text;
+        Qt::ToolButtonStyle style;
+        bool checked;
+        bool redTip;
+    } buttons[] = { { "Pen", Qt::ToolButtonTextUnderIcon, true, false },
+        { "Select", Qt::ToolButtonTextUnderIcon, false, false },
+        { "Members", Qt::ToolButtonTextBesideIcon, false, true },
+        { "More\ntools", Qt::ToolButtonTextOnly, false, false } };
+    for (const auto &b : buttons) {
+        auto *button = new KivToolButtonInRoom(bar);
+        button->setToolButtonStyle(b.style);
+        button->setContentsMargins(6, 4, 18, 4);
+        button->setShowText(QString::fromLatin1(b.text), 12);
+        button->setImageSize(QSize(20, 20));
+        button->setPaddingImageFont(4);
+        button->setImages(
+            QStringLiteral(":/images/selectTool/frame.svg"), QStringLiteral(":/images/selectTool/frame_hover.svg"));
+        button->setCheckable(true);
+        button->setChecked(b.checked);
+        button->setRedTip(b.redTip);
+        button->adjustWidth();
+        button->adjustHeight();
+        layout->addWidget(button);
+    }
+    return bar;
 });
