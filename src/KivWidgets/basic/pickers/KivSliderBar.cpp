@@ -1,0 +1,124 @@
+#include "basic/pickers/KivSliderBar.h"
+
+#include <QDebug>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace {
+
+void renderSvg(QPainter *painter, const QString &path, const QRectF &target)
+{
+    QSvgRenderer renderer(path);
+    if (renderer.isValid())
+        renderer.render(painter, target);
+}
+
+} // namespace
+
+KivSliderBar::KivSliderBar(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setMouseTracking(true);
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    setContentsMargins(0, 0, 0, 0);
+    setFixedSize(153, 12);
+}
+
+void KivSliderBar::setRange(double minimum, double maximum)
+{
+    m_minimum = minimum;
+    m_maximum = maximum;
+}
+
+void KivSliderBar::setCurrentScale(double scale)
+{
+    // An empty range has no position for any scale; the handle rests at the left end.
+    const double span = m_maximum - m_minimum;
+    const int x = qFuzzyIsNull(span) ? 0 : static_cast<int>(width() * (scale - m_minimum) / span);
+    m_handlePos = QPoint(x, 0);
+    update();
+}
+
+void KivSliderBar::updateState(QPoint pos)
+{
+    const int w = rect().width();
+    double scale;
+    if (pos.x() >= w) {
+        scale = m_maximum;
+        m_handlePos = QPoint(w, pos.y());
+    } else if (pos.x() >= 0) {
+        scale = pos.x() * (m_maximum - m_minimum) / w + m_minimum;
+        m_handlePos = pos;
+    } else {
+        scale = m_minimum;
+        m_handlePos = QPoint(0, pos.y());
+    }
+    qInfo() << "scale" << scale << pos;
+    emit signalScaleChanged(scale);
+    update();
+}
+
+bool KivSliderBar::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        m_pressed = true;
+        updateState(static_cast<QMouseEvent *>(event)->pos());
+        break;
+    case QEvent::MouseButtonRelease:
+        m_pressed = false;
+        emit signalScaleFinish();
+        update();
+        break;
+    case QEvent::MouseMove:
+        if (m_pressed)
+            updateState(static_cast<QMouseEvent *>(event)->pos());
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void KivSliderBar::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setPen(Qt::NoPen);
+
+    const QRect bar(4, 0, width() - height() / 2, height());
+    const qreal ratio = devicePixelRatioF();
+    QImage track(qRound(bar.width() * ratio), qRound(bar.height() * ratio), QImage::Format_ARGB32);
+    if (!track.isNull()) {
+        track.fill(Qt::transparent);
+        QPainter trackPainter(&track);
+        renderSvg(&trackPainter, m_imageFolder + QStringLiteral("/background.svg"), track.rect());
+        // The part left of the handle is tinted wherever the track picture is opaque.
+        trackPainter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        QRect done = track.rect();
+        done.setRight(static_cast<int>(done.left() + m_handlePos.x() * ratio));
+        trackPainter.fillRect(done, QColor(QStringLiteral("#B0B0B0")));
+        trackPainter.end();
+        painter.drawImage(bar, track);
+    }
+
+    const int midY = height() / 2;
+    // A fixed mark near the middle of the track.
+    const int markCentreX = bar.width() / 2 + 6;
+    renderSvg(&painter, m_imageFolder + QStringLiteral("/item.svg"), QRectF(markCentreX - 6, midY - 6, 12, 12));
+
+    const int q = bar.height() / 4;
+    int cx = m_handlePos.x();
+    if (cx > bar.right() - q)
+        cx = bar.right() - q;
+    else if (cx < bar.left() + 4)
+        cx = bar.left() + q;
+    const int side = bar.height();
+    renderSvg(
+        &painter, m_imageFolder + QStringLiteral("/select.svg"), QRectF(cx - side / 2, midY - side / 2, side, side));
+}
