@@ -4,6 +4,7 @@
 
 #include "tips/classroom/AnimatedWaterMark.h"
 #include "tips/classroom/ArrowWidget.h"
+#include "tips/classroom/DateSelector.h"
 #include "tips/classroom/DragFrame.h"
 #include "tips/classroom/KivToolButtonInRoom.h"
 #include "tips/classroom/PainterSelectToolWidget.h"
@@ -137,4 +138,11 @@ KIV_GALLERY_DEMO("tips", "KivToolButtonInRoom", [](QWidget *stage) -> QWidget * 
         layout->addWidget(button);
     }
     return bar;
+});
+
+KIV_GALLERY_DEMO("tips", "DateSelector", [](QWidget *stage) -> QWidget * {
+    auto *selector = new DateSelector(stage);
+    selector->setSingleSelectorSize(QSize(70, 36));
+    selector->setCurrentDate(QDate(2024, 2, 29));
+    return selector;
 });
