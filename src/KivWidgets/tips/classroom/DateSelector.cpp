@@ -28,8 +28,12 @@ DateSelector::DateSelector(QWidget *parent) : BaseSeleactor(parent)
     m_daySelector = new SlidingSeleactor(this);
     m_daySelector->setDataList(numberEntries(1, 31));
 
-    connect(m_yearSelector, &SlidingSeleactor::valueChanged, m_yearSelector, [this] { adjustDaySelector(); });
-    connect(m_monthSelector, &SlidingSeleactor::valueChanged, m_monthSelector, [this] { adjustDaySelector(); });
+    connect(
+        m_yearSelector, &SlidingSeleactor::valueChanged, m_yearSelector, [this] { adjustDaySelector(); },
+        Qt::DirectConnection);
+    connect(
+        m_monthSelector, &SlidingSeleactor::valueChanged, m_monthSelector, [this] { adjustDaySelector(); },
+        Qt::DirectConnection);
 
     m_layout->addWidget(m_yearSelector);
     m_layout->addWidget(m_monthSelector);
