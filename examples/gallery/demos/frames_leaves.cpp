@@ -4,12 +4,16 @@
 #include "frames/leaves/BackgroundColorBox.h"
 #include "frames/leaves/GifPlayer.h"
 #include "frames/leaves/KivPrettyMenu.h"
+#include "frames/leaves/KivProfilePhotoWidget.h"
 #include "frames/leaves/KivSlider.h"
+#include "frames/leaves/KivTabButton.h"
 #include "frames/leaves/ShowScaleWidget.h"
 
 #include <QAction>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPixmap>
 #include <QVBoxLayout>
 
@@ -69,4 +73,34 @@ KIV_GALLERY_DEMO("frames", "AbstractItemViewTooltiper", [](QWidget *stage) -> QW
     tips->addTooltip(first, { QRect(0, 0, 60, 20), QStringLiteral("Subject") });
     tips->addTooltip(first, { QRect(60, 0, 160, 20), QStringLiteral("Where the lesson is held") });
     return list;
+});
+
+KIV_GALLERY_DEMO("frames", "KivTabButton", [](QWidget *stage) -> QWidget * {
+    auto *bar = new QWidget(stage);
+    auto *layout = new QHBoxLayout(bar);
+    const QStringList names { QStringLiteral("Courses"), QStringLiteral("Homework"), QStringLiteral("Recordings") };
+    for (int i = 0; i < names.size(); ++i) {
+        auto *tab = new KivTabButton(names.at(i), bar);
+        tab->setCheckable(true);
+        tab->setChecked(i == 1);
+        tab->setUnderLineSize(QSize(28, 2), i != 2);
+        tab->setFixedHeight(32);
+        tab->setStyleSheet(QStringLiteral("QPushButton { border: none; background: white; }"));
+        layout->addWidget(tab);
+    }
+    return bar;
+});
+
+KIV_GALLERY_DEMO("frames", "KivProfilePhotoWidget", [](QWidget *stage) -> QWidget * {
+    QPixmap picture(120, 120);
+    picture.fill(QColor(0x9b, 0xc4, 0xc3));
+    QPainter painter(&picture);
+    painter.setBrush(QColor(0x3e, 0x6f, 0x8e));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QRect(30, 20, 60, 60));
+    painter.end();
+    auto *photo = new KivProfilePhotoWidget(stage);
+    photo->setCurrentImageSize(72, 72);
+    photo->setCurrentPixmap(picture);
+    return photo;
 });
