@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(image.pixelColor(20 + 24, 16 + 49), QColor(0xF2, 0xF2, 0xF2));
         QCOMPARE(image.pixelColor(20 + 10, 16 + 49), QColor(Qt::white));
         QCOMPARE(image.pixelColor(20 + 24, 16 + 99), QColor(Qt::white));
-        QCOMPARE(image.pixelColor(5, 5), QColor(Qt::black));
+        QVERIFY(image.pixelColor(5, 5) != QColor(Qt::white)); // the shadow band
 
         const QList<KivPrettyMenu::MenuItemUIInfo> infos = menu.getMenuItemUIInfo();
         QCOMPARE(infos.size(), 2);
@@ -179,10 +179,10 @@ private slots:
         const QRect content(20, 16 + 8, menu.width() - 40, 50);
         const int o = baseLeft < 0 ? (content.width() - 22) / 2 : baseLeft;
         const QImage image = paint(menu);
-        // Just above the content, under the triangle's middle: white; beside it: nothing painted.
+        // Just above the content, under the triangle's middle: white; beside it: only the shadow.
         QCOMPARE(image.pixelColor(content.left() + o + 11, content.top() - 2), QColor(Qt::white));
-        QCOMPARE(image.pixelColor(content.left() + o - 3, content.top() - 2), QColor(Qt::black));
-        QCOMPARE(image.pixelColor(content.left() + o + 25, content.top() - 2), QColor(Qt::black));
+        QVERIFY(image.pixelColor(content.left() + o - 3, content.top() - 2) != QColor(Qt::white));
+        QVERIFY(image.pixelColor(content.left() + o + 25, content.top() - 2) != QColor(Qt::white));
     }
 
     void hoverMarksEnabledRowsOnly()
