@@ -1,5 +1,6 @@
 #include "GalleryRegistry.h"
 
+#include "tips/inroom/SWTipWidget.h"
 #include "tips/inroom/ToolTipInRoom.h"
 
 #include <QApplication>
@@ -18,4 +19,15 @@ KIV_GALLERY_DEMO("tips", "ToolTipInRoom", [](QWidget *stage) -> QWidget * {
     QHoverEvent enter(QEvent::HoverEnter, QPointF(5, 5), QPointF(-1, -1));
     QApplication::sendEvent(pen, &enter);
     return bar;
+});
+
+KIV_GALLERY_DEMO("tips", "SWTipWidget", [](QWidget *stage) -> QWidget * {
+    auto *area = new QWidget(stage);
+    area->setFixedSize(580, 100);
+    area->setStyleSheet(QStringLiteral("background: #FFFFFF;"));
+    auto *bar = new SWTipWidget(area);
+    bar->updateWarningText(QStringLiteral("Do not share account numbers or passwords in the chat."));
+    bar->updateWidgetSize(559);
+    bar->move(10, 10);
+    return area;
 });
