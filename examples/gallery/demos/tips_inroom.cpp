@@ -1,5 +1,6 @@
 #include "GalleryRegistry.h"
 
+#include "tips/inroom/ErrorWidget.h"
 #include "tips/inroom/SWTipWidget.h"
 #include "tips/inroom/ToolTipInRoom.h"
 
@@ -30,4 +31,11 @@ KIV_GALLERY_DEMO("tips", "SWTipWidget", [](QWidget *stage) -> QWidget * {
     bar->updateWidgetSize(559);
     bar->move(10, 10);
     return area;
+});
+
+KIV_GALLERY_DEMO("tips", "ErrorWidget", [](QWidget *stage) -> QWidget * {
+    auto *panel = new ErrorWidget(stage);
+    panel->setTheme(ErrorWidget::IM);
+    panel->setErrorHintWithReload(QStringLiteral("The course list could not be loaded."));
+    return panel;
 });
