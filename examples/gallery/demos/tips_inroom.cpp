@@ -3,6 +3,7 @@
 #include "tips/inroom/ErrorWidget.h"
 #include "tips/inroom/SWTipWidget.h"
 #include "tips/inroom/ToolTipInRoom.h"
+#include "tips/inroom/VolumeSliderWidget.h"
 
 #include <QApplication>
 #include <QHoverEvent>
@@ -38,4 +39,11 @@ KIV_GALLERY_DEMO("tips", "ErrorWidget", [](QWidget *stage) -> QWidget * {
     panel->setTheme(ErrorWidget::IM);
     panel->setErrorHintWithReload(QStringLiteral("The course list could not be loaded."));
     return panel;
+});
+
+KIV_GALLERY_DEMO("tips", "VolumeSliderWidget", [](QWidget *stage) -> QWidget * {
+    auto *slider = new VolumeSliderWidget(stage);
+    slider->setFixedSize(244, 44);
+    slider->setCurrentValue(65);
+    return slider;
 });
