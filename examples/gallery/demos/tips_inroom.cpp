@@ -1,5 +1,6 @@
 #include "GalleryRegistry.h"
 
+#include "tips/inroom/CheckBoxRightIcon.h"
 #include "tips/inroom/ErrorWidget.h"
 #include "tips/inroom/SWTipWidget.h"
 #include "tips/inroom/ToolTipInRoom.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QHoverEvent>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 KIV_GALLERY_DEMO("tips", "ToolTipInRoom", [](QWidget *stage) -> QWidget * {
     // A strip of the classroom tool bar with the tip of its pen button showing.
@@ -46,4 +48,19 @@ KIV_GALLERY_DEMO("tips", "VolumeSliderWidget", [](QWidget *stage) -> QWidget * {
     slider->setFixedSize(244, 44);
     slider->setCurrentValue(65);
     return slider;
+});
+
+KIV_GALLERY_DEMO("tips", "CheckBoxRightIcon", [](QWidget *stage) -> QWidget * {
+    // Two rows of the classroom settings panel.
+    auto *panel = new QWidget(stage);
+    panel->setFixedWidth(280);
+    panel->setStyleSheet(QStringLiteral("background: #FFFFFF;"));
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->setSpacing(8);
+    auto *mute = new CheckBoxRightIcon(QStringLiteral("Mute students on entry"), panel);
+    mute->setChecked(true);
+    layout->addWidget(mute);
+    layout->addWidget(new CheckBoxRightIcon(QStringLiteral("Allow students to unmute"), panel));
+    return panel;
 });
