@@ -1,5 +1,6 @@
 #include "GalleryRegistry.h"
 
+#include "tips/inroom/BallonTipWidget.h"
 #include "tips/inroom/CheckBoxRightIcon.h"
 #include "tips/inroom/ErrorWidget.h"
 #include "tips/inroom/SWTipWidget.h"
@@ -63,4 +64,20 @@ KIV_GALLERY_DEMO("tips", "CheckBoxRightIcon", [](QWidget *stage) -> QWidget * {
     layout->addWidget(mute);
     layout->addWidget(new CheckBoxRightIcon(QStringLiteral("Allow students to unmute"), panel));
     return panel;
+});
+
+KIV_GALLERY_DEMO("tips", "BallonTipWidget", [](QWidget *stage) -> QWidget * {
+    // The balloon over a page, pointing up at the control it explains.
+    auto *page = new QWidget(stage);
+    page->setFixedSize(320, 200);
+    page->setStyleSheet(QStringLiteral("QWidget#page{background: #F4F6F8;}"));
+    page->setObjectName(QStringLiteral("page"));
+    auto *tip = new BallonTipWidget(page);
+    tip->setTipText(QStringLiteral("Drag the whiteboard with two fingers to move it."));
+    tip->setButtonText(QStringLiteral("OK"));
+    tip->setContentWidgetWidth(220);
+    tip->setDirection(BallonTipWidget::Top);
+    tip->setArrowPosition(BallonTipWidget::Top, 1, 3);
+    tip->move(40, 30);
+    return page;
 });
