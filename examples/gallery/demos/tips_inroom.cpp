@@ -3,6 +3,7 @@
 #include "tips/inroom/BallonTipWidget.h"
 #include "tips/inroom/CheckBoxRightIcon.h"
 #include "tips/inroom/ErrorWidget.h"
+#include "tips/inroom/KivBubbleTipContentWidget.h"
 #include "tips/inroom/SWTipWidget.h"
 #include "tips/inroom/ToolTipInRoom.h"
 #include "tips/inroom/VolumeSliderWidget.h"
@@ -80,4 +81,14 @@ KIV_GALLERY_DEMO("tips", "BallonTipWidget", [](QWidget *stage) -> QWidget * {
     tip->setArrowPosition(BallonTipWidget::Top, 1, 3);
     tip->move(40, 30);
     return page;
+});
+
+KIV_GALLERY_DEMO("tips", "KivBubbleTipContentWidget", [](QWidget *stage) -> QWidget * {
+    auto *panel = new KivBubbleTipContentWidget(stage);
+    panel->setTipTitle(QStringLiteral("New: class groups"));
+    panel->setTipContent(QStringLiteral("Split the class into groups and give each group its own board."));
+    panel->setOkButtonText(QStringLiteral("Got it"));
+    // The host sizes the bubble from the default panel and the interval.
+    panel->setFixedSize(226, 140 + panel->getYInterval());
+    return panel;
 });
