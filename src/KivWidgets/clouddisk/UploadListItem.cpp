@@ -1,5 +1,7 @@
 #include "UploadListItem.h"
 
+#include "CloudDiskService_p.h"
+
 #include "basic/TrId.h"
 
 #include "ClusterInfo.h"
@@ -58,12 +60,6 @@ bool rowAlive(int instanceId, const QString &filePath)
         return true;
     qWarning() << "oops the upload list item func gone" << filePath;
     return false;
-}
-
-void logServiceFailure(int networkError, int errorNo, const QString &errorText)
-{
-    qInfo().noquote()
-        << QStringLiteral("networkError=%1, errorNo=%2, errorString=%3").arg(networkError).arg(errorNo).arg(errorText);
 }
 
 QString serverAddress()
@@ -243,7 +239,7 @@ void UploadListItem::saveAttachment(qulonglong folderId)
                 }
             }
             if (netErr != 0 || errNo != 1)
-                logServiceFailure(netErr, errNo, errText);
+                logCloudDiskServiceFailure(netErr, errNo, errText);
             // A save that failed on the network is a failure too, so the list
             // does not count it as running for ever.
             if (netErr == 0 && errNo == 1)
