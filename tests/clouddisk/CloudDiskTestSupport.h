@@ -3,6 +3,7 @@
 #include "LocalHttpServer.h"
 
 #include "CoreEngine.h"
+#include "ThemeMessageBox.h"
 
 #include <QFile>
 #include <QString>
@@ -42,6 +43,16 @@ inline QString value(const QList<QPair<QString, QString>> &fields, const QString
             return f.second;
     }
     return QString();
+}
+
+// Message boxes answer OK at once; their texts go to the list, which must
+// outlive the test.
+inline void recordMessageBoxes(QStringList &texts)
+{
+    KivMessageBox::setRunner([&texts](KivMessageBox &box) {
+        texts << box.text();
+        return QMessageBox::Ok;
+    });
 }
 
 } // namespace CloudDiskTest

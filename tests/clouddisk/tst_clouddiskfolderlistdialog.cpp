@@ -73,10 +73,7 @@ private:
 void TestCloudDiskFolderListDialog::initTestCase()
 {
     QVERIFY(m_server.listen());
-    KivMessageBox::setRunner([this](KivMessageBox &box) {
-        m_boxes << box.text();
-        return QMessageBox::Ok;
-    });
+    recordMessageBoxes(m_boxes);
 }
 
 void TestCloudDiskFolderListDialog::init()
