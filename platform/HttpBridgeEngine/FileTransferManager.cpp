@@ -95,12 +95,14 @@ int FileTransferManager::uploadFilePathWithouLogin(
 
 int FileTransferManager::startUpload(const QUrl &actionUrl, const QUrlQuery &form, QString &taskId, bool signedIn)
 {
-    if (!actionUrl.isValid() || actionUrl.isRelative())
-        return BadUrl;
     const QString storagePath = form.queryItemValue(QStringLiteral("filePath"), QUrl::FullyDecoded);
     const QString localPath = FileUploadManager::instance()->preparedLocalPath(storagePath);
     if (localPath.isEmpty())
         return NotPrepared;
+    // A prepared file is offered once, sent or not.
+    FileUploadManager::instance()->forgetPrepared(storagePath);
+    if (!actionUrl.isValid() || actionUrl.isRelative())
+        return BadUrl;
     QList<QPair<QString, QString>> fields;
     for (const auto &item : form.queryItems(QUrl::FullyDecoded))
         fields.append(item);
@@ -124,9 +126,8 @@ int FileTransferManager::startUpload(const QUrl &actionUrl, const QUrlQuery &for
         emit updateProcess(id, KivUtils::transformFileSize(perSecond) + QStringLiteral("/s"),
             QStringLiteral("%1s").arg(left), sent, total);
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, id, storagePath] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, id] {
         reply->deleteLater();
-        FileUploadManager::instance()->forgetPrepared(storagePath);
         const KivNetworkResult result = KivNetworkResult::fromReply(reply);
         const bool ok = result.qtNetworkError() == 0 && result.getErrorNo() == 1;
         emit updateStatus(id, ok ? FileTransferStatus_Finished : FileTransferStatus_Failed, result.getDataJsonObject(),

@@ -53,12 +53,15 @@ void logUploadLifetime(const char *stage, int instanceId, qulonglong objectAddre
             << "thread=" << QThread::currentThreadId();
 }
 
-// A late callback of a row that is gone is dropped here.
-bool rowAlive(int instanceId, const QString &filePath)
+// A late callback of a row that is gone is dropped here, and so is the
+// file prepared for it.
+bool rowAlive(int instanceId, const QString &filePath, const QString &storagePath = QString())
 {
     if (liveRows().contains(instanceId))
         return true;
     qWarning() << "oops the upload list item func gone" << filePath;
+    if (!storagePath.isEmpty())
+        FileUploadManager::instance()->forgetPrepared(storagePath);
     return false;
 }
 
@@ -288,7 +291,7 @@ void UploadListItem::beginUpload(
             localFilePath,
             [row, uid, timestamp, localFilePath, folderId, sid, url, business, instanceId](
                 QString id, int code, QString storagePath, int size) {
-                if (rowAlive(instanceId, localFilePath))
+                if (rowAlive(instanceId, localFilePath, storagePath))
                     row->uploadFunc(uid, timestamp, localFilePath, folderId, sid, url, business, id, code, storagePath,
                         size, instanceId);
             },
@@ -298,7 +301,7 @@ void UploadListItem::beginUpload(
             localFilePath,
             [row, timestamp, localFilePath, url, business, instanceId](
                 QString id, int code, QString storagePath, int size) {
-                if (rowAlive(instanceId, localFilePath))
+                if (rowAlive(instanceId, localFilePath, storagePath))
                     row->uploadFuncWithoutLogin(
                         timestamp, localFilePath, url, business, id, code, storagePath, size, instanceId);
             },

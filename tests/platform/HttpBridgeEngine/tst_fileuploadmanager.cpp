@@ -104,6 +104,7 @@ void TestFileUploadManager::transferNeedsPreparedFileAndAbsoluteUrl()
                  QUrl(QStringLiteral("/up")), preparedForm, taskId, FileTransferTrackPod()),
         int(FileTransferManager::BadUrl));
     QVERIFY(taskId.isEmpty());
+    QCOMPARE(FileUploadManager::instance()->preparedLocalPath(prepared.storagePath), QString());
     QVERIFY(m_server.requests().isEmpty());
 }
 
