@@ -35,6 +35,7 @@ private slots:
     void uploadSendsSignedForm_data();
     void uploadSendsSignedForm();
     void successReportsUserFileIdAndRefreshesDisk();
+    void percentInFileNameArrivesUnchanged();
     void serverFailureShowsFailedRow();
     void unreadableFileFailsTheRow();
     void transferThatCannotStartFailsTheRow();
@@ -175,6 +176,19 @@ void TestUploadListItem::successReportsUserFileIdAndRefreshesDisk()
     QVERIFY(log.containsPart(QtInfoMsg, "business: \"云盘文件\""));
     QVERIFY(log.containsPart(QtInfoMsg, "jsonData----->"));
     KIV_VERIFY_NO_PROBLEMS(log);
+}
+
+void TestUploadListItem::percentInFileNameArrivesUnchanged()
+{
+    m_server.onServiceReply("POST", "/cloudspace/api/user/uploadFileMix", 1, QJsonObject());
+    const QString path = writeFile(m_dir, QStringLiteral("score 100%41 & more.txt"), QByteArray("x"));
+    UploadListItem row;
+    QSignalSpy success(&row, &UploadListItem::uploadSucess);
+    row.startUpload(path, 0, prefix());
+    QVERIFY(success.wait());
+    const auto sent = m_server.requests("/cloudspace/api/user/uploadFileMix").value(0).textParts();
+    QCOMPARE(value(sent, "fileName"), QStringLiteral("score 100%41 & more.txt"));
+    QVERIFY(value(sent, "filePath").endsWith(QStringLiteral("/score 100%41 & more.txt")));
 }
 
 void TestUploadListItem::serverFailureShowsFailedRow()

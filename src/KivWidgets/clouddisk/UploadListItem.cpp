@@ -342,6 +342,8 @@ void UploadListItem::sendPrepared(bool signedIn, qulonglong uid, time_t timestam
         return;
     }
 
+    // Form values are taken as percent-encoded, so a "%" of a file name is
+    // written as "%25" to arrive unchanged.
     QUrlQuery form;
     form.addQueryItem(QStringLiteral("source"), QStringLiteral("1"));
     form.addQueryItem(QStringLiteral("version"), QCoreApplication::applicationVersion());
@@ -371,7 +373,7 @@ void UploadListItem::sendPrepared(bool signedIn, qulonglong uid, time_t timestam
         }
     }
     for (auto it = fields.cbegin(); it != fields.cend(); ++it)
-        form.addQueryItem(it.key(), it.value());
+        form.addQueryItem(it.key(), QString(it.value()).replace(QLatin1Char('%'), QLatin1String("%25")));
     form.addQueryItem(QStringLiteral("sign"), KivNetworkConfig::getSignKey(fields));
 
     QString localTaskId;
