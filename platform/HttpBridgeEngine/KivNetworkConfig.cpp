@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QFutureInterface>
 #include <QMessageAuthenticationCode>
+#include <QUrl>
 
 namespace {
 
@@ -65,6 +66,17 @@ QString KivNetworkConfig::generateJsonSign(const QString &json, qint64 time)
 QString KivNetworkConfig::getSignKey(quint64 schoolId, qint64 time)
 {
     return keyedDigest("school:" + QByteArray::number(schoolId) + '\n' + QByteArray::number(time));
+}
+
+QString KivNetworkConfig::getSignKey(const QMap<QString, QString> &fields)
+{
+    QByteArray text;
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        if (!text.isEmpty())
+            text += '&';
+        text += QUrl::toPercentEncoding(it.key()) + '=' + QUrl::toPercentEncoding(it.value());
+    }
+    return keyedDigest(text);
 }
 
 QJsonObject KivNetworkConfig::getCustomHeader(

@@ -2,6 +2,7 @@
 
 #include <QFuture>
 #include <QJsonObject>
+#include <QMap>
 #include <QString>
 
 #include <functional>
@@ -26,6 +27,9 @@ public:
     static QString generateJsonSign(const QString &json, qint64 time);
     // A school's key at a time, made the same way.
     static QString getSignKey(quint64 schoolId, qint64 time);
+    // Signature of a form's fields, made the same way over "key=value" pairs
+    // in key order joined by "&", keys and values percent-encoded.
+    static QString getSignKey(const QMap<QString, QString> &fields);
     // The custom headers of a signed request: "X-Kiv-Sign" and
     // "X-Kiv-Timestamp" always, "X-Kiv-Token" with withToken, "X-Kiv-Client"
     // with withClient, "X-Kiv-User" (the signed-in user's id) with withUser.

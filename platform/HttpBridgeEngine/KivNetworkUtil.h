@@ -1,5 +1,9 @@
 #pragma once
 
+#include "KivNetworkTask.h"
+#include "RequestParams.h"
+
+#include <QJsonObject>
 #include <QString>
 
 // Request helpers of the HTTP library.
@@ -9,4 +13,12 @@ public:
     // The custom headers of a page's own request, as compact JSON text: the
     // body signed at the time, with the time and the user's id.
     static QString generateHeaders(const QString &json, const QString &time, const QString &userId);
+
+    static KivNetworkUtil *instance();
+    // The service path on a server: the core engine's API server when server
+    // is empty, joined with exactly one "/".
+    static QString buildApiUrl(const QString &path, const QString &server);
+    // Tasks of a JSON POST and a url-encoded POST; nothing is sent before run.
+    KivNetworkTaskPtr post(const QString &url, const QJsonObject &body) const;
+    KivNetworkTaskPtr postUrlEncoded(const QString &url, const RequestParams &params) const;
 };

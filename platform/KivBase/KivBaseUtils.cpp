@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QUuid>
 #include <QWidget>
 
 namespace KivBaseUtils {
@@ -27,6 +28,11 @@ QScreen *screen(const QPoint &globalPos, bool *onScreen)
     if (onScreen)
         *onScreen = found != nullptr;
     return found;
+}
+
+QString createUuid()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
 } // namespace KivBaseUtils

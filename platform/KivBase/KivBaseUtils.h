@@ -22,4 +22,7 @@ QPair<QString, int> elidedTextToPixelLength(const QWidget *widget, const QString
 // when given, tells the same.
 QScreen *screen(const QPoint &globalPos, bool *onScreen = nullptr);
 
+// A fresh random id: 32 lower-case hexadecimal digits in 8-4-4-4-12 groups.
+QString createUuid();
+
 } // namespace KivBaseUtils

@@ -31,11 +31,24 @@ public:
         QMessageBox::StandardButtons buttons = QMessageBox::Ok,
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
     {
-        KivMessageBox box(Theme, QMessageBox::Information, title, text, buttons, parent);
-        box.setDefaultButton(defaultButton);
-        return KivMessageBox::run(box);
+        return show(QMessageBox::Information, parent, title, text, buttons, defaultButton);
+    }
+
+    static QMessageBox::StandardButton warning(QWidget *parent, const QString &title, const QString &text,
+        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
+    {
+        return show(QMessageBox::Warning, parent, title, text, buttons, defaultButton);
     }
 
 private:
     ThemeMessageBox() = delete;
+
+    static QMessageBox::StandardButton show(QMessageBox::Icon icon, QWidget *parent, const QString &title,
+        const QString &text, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+    {
+        KivMessageBox box(Theme, icon, title, text, buttons, parent);
+        box.setDefaultButton(defaultButton);
+        return KivMessageBox::run(box);
+    }
 };

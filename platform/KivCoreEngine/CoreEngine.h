@@ -6,6 +6,13 @@
 
 class QWidget;
 
+// Which cloud-disk list the client should load again.
+enum CLOUD_DISK_TYPE {
+    CLOUD_DISK_TYPE_NONE = 0,
+    CLOUD_DISK_TYPE_MY_FILES = 6,
+    CLOUD_DISK_TYPE_RECENT_FILES = 7,
+};
+
 namespace KivEngine {
 
 // The signed-in user and the service's servers as the core engine knows them.
@@ -42,6 +49,8 @@ signals:
     void signalShowUpgrade(QWidget *parent, bool forced, const QString &uuid, const QString &requestId);
     // The host's answer: what the user clicked in the window shown for uuid.
     void signalClickedUpgradeWindow(int clickedResult, const QString &uuid, const QString &requestId);
+    // Files were added to the cloud disk; the host reloads that list.
+    void signalRefreshCloudDisk(CLOUD_DISK_TYPE type);
 
 private:
     QString m_userName;
@@ -53,3 +62,5 @@ private:
 };
 
 } // namespace KivEngine
+
+Q_DECLARE_METATYPE(CLOUD_DISK_TYPE)

@@ -1,0 +1,211 @@
+#include "LocalHttpServer.h"
+
+#include <QJsonDocument>
+#include <QPointer>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace {
+
+QByteArray handlerKey(const QByteArray &method, const QString &path)
+{
+    return method + ' ' + path.toUtf8();
+}
+
+QByteArray headerParam(const QByteArray &header, const QByteArray &name)
+{
+    const QByteArray key = name + "=";
+    for (QByteArray piece : header.split(';')) {
+        piece = piece.trimmed();
+        if (piece.startsWith(key)) {
+            QByteArray value = piece.mid(key.size());
+            if (value.startsWith('"') && value.endsWith('"') && value.size() >= 2)
+                value = value.mid(1, value.size() - 2);
+            return value;
+        }
+    }
+    return QByteArray();
+}
+
+QList<LocalHttpServer::Part> parseMultipart(const QByteArray &body, const QByteArray &boundary)
+{
+    QList<LocalHttpServer::Part> parts;
+    const QByteArray delimiter = "--" + boundary;
+    int pos = body.indexOf(delimiter);
+    while (pos >= 0) {
+        pos += delimiter.size();
+        if (body.mid(pos, 2) == "--")
+            break;
+        pos += 2; // line break after the delimiter
+        const int headersEnd = body.indexOf("\r\n\r\n", pos);
+        if (headersEnd < 0)
+            break;
+        const int next = body.indexOf("\r\n" + delimiter, headersEnd + 4);
+        if (next < 0)
+            break;
+        LocalHttpServer::Part part;
+        for (const QByteArray &line : body.mid(pos, headersEnd - pos).split('\n')) {
+            const QByteArray trimmed = line.trimmed();
+            if (trimmed.toLower().startsWith("content-disposition:")) {
+                part.name = QString::fromUtf8(headerParam(trimmed, "name"));
+                part.fileName = QString::fromUtf8(headerParam(trimmed, "filename"));
+            }
+        }
+        part.body = body.mid(headersEnd + 4, next - headersEnd - 4);
+        parts.append(part);
+        pos = next + 2;
+    }
+    return parts;
+}
+
+} // namespace
+
+QUrlQuery LocalHttpServer::Request::form() const
+{
+    // '+' means a space in a form body.
+    QByteArray text = body;
+    text.replace('+', ' ');
+    return QUrlQuery(QString::fromUtf8(text));
+}
+
+QList<QPair<QString, QString>> LocalHttpServer::Request::textParts() const
+{
+    QList<QPair<QString, QString>> fields;
+    for (const Part &p : parts) {
+        if (p.fileName.isEmpty())
+            fields.append({ p.name, QString::fromUtf8(p.body) });
+    }
+    return fields;
+}
+
+const LocalHttpServer::Part *LocalHttpServer::Request::part(const QString &name) const
+{
+    for (const Part &p : parts) {
+        if (p.name == name)
+            return &p;
+    }
+    return nullptr;
+}
+
+LocalHttpServer::LocalHttpServer(QObject *parent) : QObject(parent)
+{
+    connect(&m_server, &QTcpServer::newConnection, this, &LocalHttpServer::onNewConnection);
+}
+
+LocalHttpServer::~LocalHttpServer() = default;
+
+bool LocalHttpServer::listen()
+{
+    return m_server.listen(QHostAddress::LocalHost, 0);
+}
+
+QUrl LocalHttpServer::baseUrl() const
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()));
+}
+
+void LocalHttpServer::on(const QByteArray &method, const QString &path, Handler handler)
+{
+    m_handlers.insert(handlerKey(method, path), std::move(handler));
+}
+
+LocalHttpServer::Response LocalHttpServer::serviceReply(int errNo, const QJsonValue &data, const QString &error)
+{
+    const QJsonObject envelope { { QStringLiteral("error_info"),
+                                     QJsonObject {
+                                         { QStringLiteral("errno"), errNo }, { QStringLiteral("error"), error } } },
+        { QStringLiteral("data"), data } };
+    Response response;
+    response.body = QJsonDocument(envelope).toJson(QJsonDocument::Compact);
+    return response;
+}
+
+void LocalHttpServer::onServiceReply(
+    const QByteArray &method, const QString &path, int errNo, const QJsonValue &data, const QString &error, int delayMs)
+{
+    Response response = serviceReply(errNo, data, error);
+    response.delayMs = delayMs;
+    on(method, path, [response](const Request &) { return response; });
+}
+
+QList<LocalHttpServer::Request> LocalHttpServer::requests(const QString &path) const
+{
+    QList<Request> found;
+    for (const Request &r : m_requests) {
+        if (r.path == path)
+            found.append(r);
+    }
+    return found;
+}
+
+void LocalHttpServer::onNewConnection()
+{
+    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        socket->setParent(this);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            m_buffers.remove(socket);
+            socket->deleteLater();
+        });
+    }
+}
+
+void LocalHttpServer::onReadyRead(QTcpSocket *socket)
+{
+    QByteArray &buffer = m_buffers[socket];
+    buffer += socket->readAll();
+    const int headerEnd = buffer.indexOf("\r\n\r\n");
+    if (headerEnd < 0)
+        return;
+    const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
+    const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+    Request request;
+    request.method = requestLine.value(0);
+    const QUrl target(QString::fromUtf8(requestLine.value(1)));
+    request.path = target.path();
+    request.query = QUrlQuery(target);
+    for (int i = 1; i < lines.size(); ++i) {
+        const int colon = lines[i].indexOf(':');
+        if (colon > 0)
+            request.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+    }
+    const int length = request.headers.value("content-length").toInt();
+    if (buffer.size() < headerEnd + 4 + length)
+        return;
+    request.body = buffer.mid(headerEnd + 4, length);
+    buffer.clear();
+    const QByteArray contentType = request.headers.value("content-type");
+    if (contentType.startsWith("multipart/"))
+        request.parts = parseMultipart(request.body, headerParam(contentType, "boundary"));
+    m_requests.append(request);
+    emit requestReceived(request.path);
+    answer(socket, request);
+}
+
+void LocalHttpServer::answer(QTcpSocket *socket, const Request &request)
+{
+    Response response;
+    const Handler handler = m_handlers.value(handlerKey(request.method, request.path));
+    if (handler) {
+        response = handler(request);
+    } else {
+        response.status = 404;
+        response.body = "{}";
+    }
+    QByteArray bytes = "HTTP/1.1 " + QByteArray::number(response.status) + " X\r\n";
+    bytes += "Content-Type: " + response.contentType + "\r\n";
+    bytes += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    bytes += "Connection: close\r\n\r\n";
+    bytes += response.body;
+    const QPointer<QTcpSocket> guard(socket);
+    const auto send = [guard, bytes] {
+        if (!guard)
+            return;
+        guard->write(bytes);
+        guard->disconnectFromHost();
+    };
+    if (response.delayMs > 0)
+        QTimer::singleShot(response.delayMs, this, send);
+    else
+        send();
+}
