@@ -19,15 +19,16 @@ MessageCapture::~MessageCapture()
 
 void MessageCapture::handler(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    MessageCapture *self = g_current;
-    if (!self)
-        return;
-    {
-        QMutexLocker lock(&self->m_mutex);
-        self->m_entries.append({type, text});
+    // Nested captures all record; only the outermost passes the message on,
+    // since every inner one's previous handler is this very function.
+    MessageCapture *outermost = nullptr;
+    for (MessageCapture *capture = g_current; capture; capture = capture->m_outer) {
+        QMutexLocker lock(&capture->m_mutex);
+        capture->m_entries.append({type, text});
+        outermost = capture;
     }
-    if (self->m_previous)
-        self->m_previous(type, context, text);
+    if (outermost && outermost->m_previous)
+        outermost->m_previous(type, context, text);
 }
 
 QList<MessageCapture::Entry> MessageCapture::entries() const
