@@ -100,6 +100,7 @@ private slots:
     void plainFileNames();
     void tempFileHoldsTheText();
     void cancelSendsNothing();
+    void goneBridgeSavesNothing();
     void uploadOutcome_data();
     void uploadOutcome();
 
@@ -248,6 +249,22 @@ void TestPageSaveFile::cancelSendsNothing()
     KivTest::spinEventLoop(30);
     QVERIFY(view.scripts.isEmpty());
     QVERIFY(leftOvers().isEmpty());
+}
+
+void TestPageSaveFile::goneBridgeSavesNothing()
+{
+    FakeWebView view;
+    auto *bridge = new TestBridge(&view);
+    QObject owner;
+    // The page goes away while the user is still in the dialog.
+    whenDialogShows(&owner, [bridge](KivSaveFileToCloudDlg *dialog) {
+        delete bridge;
+        dialog->accept();
+    });
+    QVERIFY(bridge->postMessageImpl(request(QJsonObject { { QStringLiteral("fileSuffix"), QStringLiteral("txt") } })));
+    KivTest::spinEventLoop(30);
+    QVERIFY(view.scripts.isEmpty());
+    QVERIFY(!shownPanel());
 }
 
 void TestPageSaveFile::uploadOutcome_data()
