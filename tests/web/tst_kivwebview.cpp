@@ -488,8 +488,8 @@ void TestKivWebView::pageMessagesOnARealPage()
         (QJsonObject { { QStringLiteral("type"), QStringLiteral("basicCapacity_saveFile") },
             { QStringLiteral("cbId"), QString() },
             { QStringLiteral("data"),
-                QJsonObject {
-                    { QStringLiteral("code"), -1 }, { QStringLiteral("message"), QStringLiteral("not served") } } } }));
+                QJsonObject { { QStringLiteral("code"), -1 },
+                    { QStringLiteral("message"), QStringLiteral("fileSuffix is empty") } } } }));
     const QJsonObject headers = replies.value(QStringLiteral("getGenerateHeadersV2"));
     QCOMPARE(headers.value(QStringLiteral("msgId")).toString(), QStringLiteral("7"));
     const QJsonObject data = headers.value(QStringLiteral("data")).toObject();

@@ -126,10 +126,11 @@ void TestPageMessages::servedTypes_data()
         << QStringLiteral("{\"type\":\"basicCapacity_getCurrentMicrophone\"}")
         << QStringLiteral(
                "{\"data\":{\"guid\":\"g2\",\"name\":\"Mic B\"},\"type\":\"basicCapacity_getCurrentMicrophone\"}");
-    QTest::newRow("save file")
-        << QStringLiteral("{\"type\":\"basicCapacity_saveFile\",\"cbId\":\"c\",\"data\":{\"fileSuffix\":\"txt\"}}")
-        << QStringLiteral(
-               "{\"cbId\":\"\",\"data\":{\"code\":-1,\"message\":\"not served\"},\"type\":\"basicCapacity_saveFile\"}");
+    QTest::newRow("save file") << QStringLiteral(
+        "{\"type\":\"basicCapacity_saveFile\",\"cbId\":\"c\",\"data\":{\"fileSuffix\":\"\"}}")
+                               << QStringLiteral(
+                                      "{\"cbId\":\"\",\"data\":{\"code\":-1,\"message\":\"fileSuffix is empty\"},"
+                                      "\"type\":\"basicCapacity_saveFile\"}");
     QTest::newRow("has cookie, no store")
         << QStringLiteral("{\"type\":\"hasCookieByDomain\",\"data\":{\"domain\":\"a.test\"}}")
         << QStringLiteral("{\"cbId\":\"\",\"data\":{\"cookies\":[],\"count\":0,\"errCode\":-1,"

@@ -432,7 +432,7 @@ bool GlobalWebBridge::postMessageImpl(const QString &requestData)
         return true;
     }
     if (type == QLatin1String("basicCapacity_saveFile")) {
-        replySaveFileNotServed();
+        saveFileToCloudDisk(data);
         return true;
     }
     if (type == QLatin1String("deleteCookieByDomain") || type == QLatin1String("hasCookieByDomain")) {
@@ -477,16 +477,6 @@ void GlobalWebBridge::replySignedHeaders(const QString &type, const QString &msg
                 onMessageForPostMessage(QJsonObject { { kType, type }, { kMsgId, msgId }, { kData, headers } });
             },
             [] { qWarning() << "GlobalWebBridge: no token for getGenerateHeadersV2"; });
-}
-
-void GlobalWebBridge::replySaveFileNotServed()
-{
-    // Saving into the cloud disk is not in this build; the page hears so instead of waiting.
-    const QString message = QStringLiteral("not served");
-    qWarning().noquote() << "[saveFile] error:" << message;
-    onMessageForPostMessage(QString(),
-        QJsonObject { { QStringLiteral("code"), -1 }, { QStringLiteral("message"), message } },
-        QStringLiteral("basicCapacity_saveFile"));
 }
 
 int GlobalWebBridge::getMicrophoneChannel() const

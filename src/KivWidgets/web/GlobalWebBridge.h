@@ -123,7 +123,9 @@ private:
     void forwardToHost(const QString &type, const QString &msgId, const QJsonObject &data, const QString &cbId);
     void replyCookies(const QString &type, const QString &domain, bool deleting);
     void replySignedHeaders(const QString &type, const QString &msgId, const QString &body);
-    void replySaveFileNotServed();
+    // Asks the user for a name and a cloud-disk folder, then uploads the page's text.
+    void saveFileToCloudDisk(const QJsonObject &data);
+    void replySaveFile(int code, const QString &message);
     void requestUpgrade(const QString &msgId, const QJsonObject &data);
     QJsonObject currentMicrophone(const QString &deviceId) const;
     void onCurrentMicChanged(const QString &deviceId);
