@@ -1,0 +1,49 @@
+#pragma once
+
+#include "kivwidgets_global.h"
+
+#include <QPoint>
+#include <QSize>
+#include <QtGlobal>
+
+#include <memory>
+
+// Absolute mouse-input flags of the injected events.
+namespace ScreenShareMouseFlag {
+constexpr quint32 Move = 0x0001;
+constexpr quint32 Absolute = 0x8000;
+constexpr quint32 AbsoluteMove = Absolute | Move;
+} // namespace ScreenShareMouseFlag
+
+// Flags that replay a mouse event: an absolute move plus the button bit of a
+// press or release of the left, right or middle button.
+KIVWIDGETS_AUTOTEST_EXPORT quint32 screenShareMouseFlags(int button, int type);
+// The flags of the opposite event (press for release and back); a move stays a move.
+KIVWIDGETS_AUTOTEST_EXPORT quint32 screenShareOppositeMouseFlags(int button, int type);
+
+struct ScreenShareVirtualKey {
+    quint16 vk = 0;
+    bool extended = false;
+};
+// The Windows virtual key of a Qt key; 0xFF for keys without one.
+KIVWIDGETS_AUTOTEST_EXPORT ScreenShareVirtualKey screenShareVirtualKey(int qtKey);
+
+// Scales a point of the shared picture up to the widget when the widget is
+// larger than the picture (threshold); (0, 0) means no scaling.
+KIVWIDGETS_AUTOTEST_EXPORT QPoint screenShareScaleToWidget(
+    const QPoint &p, const QSize &widget, const QSize &threshold);
+
+// Where replayed input goes. The default injects nothing: this build has no
+// desktop-wide input injection.
+class KIVWIDGETS_EXPORT ScreenShareInputInjector
+{
+public:
+    virtual ~ScreenShareInputInjector();
+    virtual void injectMouse(const QPoint &global, quint32 flags) = 0;
+    virtual void injectKey(int qtKey, const ScreenShareVirtualKey &key, bool release) = 0;
+    virtual void injectWheel(const QPoint &global, bool horizontal, int amount) = 0;
+
+    static ScreenShareInputInjector *instance();
+    // nullptr restores the default. The injector must outlive its use.
+    static void install(ScreenShareInputInjector *injector);
+};
