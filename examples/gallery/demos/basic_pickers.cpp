@@ -1,7 +1,6 @@
 #include "GalleryRegistry.h"
 
 #include "LocationDataManager.h"
-#include "basic/pickers/BaseSeleactor.h"
 #include "basic/pickers/CircularBar.h"
 #include "basic/pickers/FlipDigit.h"
 #include "basic/pickers/KivFlowLayout.h"
@@ -10,36 +9,11 @@
 #include "basic/pickers/LevelIndicator.h"
 #include "basic/pickers/LocationSelector.h"
 #include "basic/pickers/SelectorButton.h"
-#include "basic/pickers/SlidingSeleactor.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 
 namespace {
-
-// A time-of-day picker, the way a host derives its own wheel frames.
-class TimeSeleactor : public BaseSeleactor
-{
-public:
-    explicit TimeSeleactor(QWidget *parent) : BaseSeleactor(parent)
-    {
-        addColumn(24, 9);
-        addColumn(60, 30);
-        setSingleSelectorSize(QSize(60, 36));
-    }
-
-private:
-    void addColumn(int count, int current)
-    {
-        auto *column = new SlidingSeleactor(this);
-        m_layout->addWidget(column);
-        QList<QPair<QString, QVariant>> list;
-        for (int i = 0; i < count; ++i)
-            list.append({ QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')), i });
-        column->setDataList(list);
-        column->setCurrentData(current);
-    }
-};
 
 void useDemoLocations()
 {
@@ -47,12 +21,6 @@ void useDemoLocations()
 }
 
 } // namespace
-
-KIV_GALLERY_DEMO("basic", "BaseSeleactor", [](QWidget *stage) -> QWidget * {
-    auto *picker = new TimeSeleactor(stage);
-    picker->resize(180, 260);
-    return picker;
-});
 
 KIV_GALLERY_DEMO("basic", "LocationSelector", [](QWidget *stage) -> QWidget * {
     useDemoLocations();
