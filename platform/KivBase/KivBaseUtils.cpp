@@ -36,3 +36,26 @@ QString createUuid()
 }
 
 } // namespace KivBaseUtils
+
+// TEMP-WEB2 (replaced by main's at merge)
+namespace KivBaseUtils {
+static bool g_large = false;
+QString urlSplicing(std::initializer_list<QString> parts)
+{
+    QString joined;
+    bool first = true;
+    for (const QString &part : parts) {
+        if (first || part.contains(QLatin1String("://")))
+            joined = part;
+        else {
+            while (joined.endsWith(QLatin1Char('/')))
+                joined.chop(1);
+            joined += part;
+        }
+        first = false;
+    }
+    return joined;
+}
+bool isLargeScreen() { return g_large; }
+void setLargeScreen(bool large) { g_large = large; }
+}

@@ -5,6 +5,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <initializer_list>
+
 class QScreen;
 class QWidget;
 
@@ -24,5 +26,10 @@ QScreen *screen(const QPoint &globalPos, bool *onScreen = nullptr);
 
 // A fresh random id: 32 lower-case hexadecimal digits in 8-4-4-4-12 groups.
 QString createUuid();
+
+// TEMP-WEB2 (replaced by main's at merge)
+QString urlSplicing(std::initializer_list<QString> parts);
+bool isLargeScreen();
+void setLargeScreen(bool large);
 
 } // namespace KivBaseUtils
