@@ -34,18 +34,13 @@ Options languages(int count)
 struct Host {
     QWidget window;
     QPushButton *anchor;
-    explicit Host(const QRect &geometry, const QPoint &anchorPos = QPoint(10, 100))
+    explicit Host(const QRect &geometry = QRect(100, 300, 400, 200), const QPoint &anchorPos = QPoint(10, 100))
     {
         window.setGeometry(geometry);
         anchor = new QPushButton(QStringLiteral("CC"), &window);
         anchor->setGeometry(QRect(anchorPos, QSize(40, 30)));
         window.show();
     }
-};
-
-struct Opened {
-    MainPanel *main = nullptr;
-    LangPanel *lang = nullptr;
 };
 
 MainPanel *openMain(SmartCaptionSettingsWidget &settings, Host &host)
@@ -64,6 +59,17 @@ LangPanel *openList(SmartCaptionSettingsWidget &settings, RowWidget *row)
     if (shown.count() != 1)
         return nullptr;
     return dynamic_cast<LangPanel *>(shown.at(0).at(0).value<QWidget *>());
+}
+
+// The main panel over the host, then the list of one side with the given options.
+MainPanel *openWithList(
+    SmartCaptionSettingsWidget &settings, Host &host, bool isSource, const Options &options, LangPanel **list)
+{
+    settings.setLanguageOptions(isSource, options);
+    MainPanel *main = openMain(settings, host);
+    if (main)
+        *list = openList(settings, isSource ? main->sourceRow() : main->targetRow());
+    return main;
 }
 
 QStringList rowTitles(LangPanel *panel)
@@ -139,7 +145,7 @@ void TestSmartCaptionSettings::mainPanelSize()
     SmartCaptionSettingsWidget settings(scale);
     QCOMPARE(settings.size(), QSize(0, 0));
     QVERIFY(settings.isHidden());
-    Host host(QRect(100, 300, 400, 200));
+    Host host;
     MainPanel *main = openMain(settings, host);
     QVERIFY(main);
     QCOMPARE(main->size(), size);
@@ -188,7 +194,7 @@ void TestSmartCaptionSettings::settersNeverSignal()
     SmartCaptionSettingsWidget settings(1.0);
     settings.setLanguageOptions(true, languages(3));
     settings.setLanguageOptions(false, languages(3));
-    Host host(QRect(100, 300, 400, 200));
+    Host host;
     MainPanel *main = openMain(settings, host);
     QVERIFY(main);
     QSignalSpy bilingual(&settings, &SmartCaptionSettingsWidget::showBilingualChanged);
@@ -224,7 +230,7 @@ void TestSmartCaptionSettings::sourceRowShowsDefaultValueBeforeAnySetter()
 {
     SmartCaptionSettingsWidget settings(1.0);
     settings.setLanguageOptions(true, { qMakePair(QStringLiteral("Automatic"), QStringLiteral("auto_mix")) });
-    Host host(QRect(100, 300, 400, 200));
+    Host host;
     MainPanel *main = openMain(settings, host);
     QVERIFY(main);
     QCOMPARE(main->sourceRow()->valueText(), QStringLiteral("auto_mix"));
@@ -238,7 +244,7 @@ void TestSmartCaptionSettings::setSourceLanguageKeepsCurrentShownText()
         qMakePair(QStringLiteral("Mandarin"), QStringLiteral("zh")),
         qMakePair(QStringLiteral("English"), QStringLiteral("en")) };
     settings.setLanguageOptions(true, options);
-    Host host(QRect(100, 300, 400, 200));
+    Host host;
     MainPanel *main = openMain(settings, host);
     QVERIFY(main);
 
@@ -255,7 +261,7 @@ void TestSmartCaptionSettings::targetSelectionIsTrimmedAndWarnsWithoutShownText(
 {
     SmartCaptionSettingsWidget settings(1.0);
     settings.setLanguageOptions(false, { qMakePair(QStringLiteral("French"), QStringLiteral("fra")) });
-    Host host(QRect(100, 300, 400, 200));
+    Host host;
     MainPanel *main = openMain(settings, host);
     QVERIFY(main);
 
@@ -277,12 +283,10 @@ void TestSmartCaptionSettings::targetSelectionIsTrimmedAndWarnsWithoutShownText(
 void TestSmartCaptionSettings::pickingAnOptionSignalsSelectionThenChange()
 {
     SmartCaptionSettingsWidget settings(1.0);
-    settings.setLanguageOptions(true, languages(4));
-    Host host(QRect(100, 300, 400, 200));
-    MainPanel *main = openMain(settings, host);
-    QVERIFY(main);
-    LangPanel *list = openList(settings, main->sourceRow());
-    QVERIFY(list);
+    Host host;
+    LangPanel *list = nullptr;
+    MainPanel *main = openWithList(settings, host, true, languages(4), &list);
+    QVERIFY(main && list);
     QVERIFY(main->sourceRow()->isActive());
     QCOMPARE(checkedRow(list), 0);
 
@@ -307,12 +311,10 @@ void TestSmartCaptionSettings::pickingAnOptionSignalsSelectionThenChange()
 void TestSmartCaptionSettings::pickingATargetLogsLengths()
 {
     SmartCaptionSettingsWidget settings(1.0);
-    settings.setLanguageOptions(false, languages(3));
-    Host host(QRect(100, 300, 400, 200));
-    MainPanel *main = openMain(settings, host);
-    QVERIFY(main);
-    LangPanel *list = openList(settings, main->targetRow());
-    QVERIFY(list);
+    Host host;
+    LangPanel *list = nullptr;
+    MainPanel *main = openWithList(settings, host, false, languages(3), &list);
+    QVERIFY(main && list);
     QSignalSpy selection(&settings, &SmartCaptionSettingsWidget::targetLanguageSelectionChanged);
     QSignalSpy change(&settings, &SmartCaptionSettingsWidget::targetLanguageChanged);
     MessageCapture capture;
@@ -328,12 +330,10 @@ void TestSmartCaptionSettings::pickingATargetLogsLengths()
 void TestSmartCaptionSettings::currentFontTierStillSignals()
 {
     SmartCaptionSettingsWidget settings(1.0);
-    settings.setLanguageOptions(false, languages(3));
-    Host host(QRect(100, 300, 400, 200));
-    MainPanel *main = openMain(settings, host);
-    QVERIFY(main);
-    LangPanel *list = openList(settings, main->targetRow());
-    QVERIFY(list);
+    Host host;
+    LangPanel *list = nullptr;
+    MainPanel *main = openWithList(settings, host, false, languages(3), &list);
+    QVERIFY(main && list);
     QSignalSpy font(&settings, &SmartCaptionSettingsWidget::fontSizeChanged);
     QTest::mouseClick(main->fontRow()->hitArea(1), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(font.count(), 1);
@@ -346,7 +346,7 @@ void TestSmartCaptionSettings::currentFontTierStillSignals()
 void TestSmartCaptionSettings::switchFlipsOnceAndReports()
 {
     SmartCaptionSettingsWidget settings(1.0);
-    Host host(QRect(100, 300, 400, 200));
+    Host host;
     MainPanel *main = openMain(settings, host);
     QVERIFY(main);
     QSignalSpy bilingual(&settings, &SmartCaptionSettingsWidget::showBilingualChanged);
@@ -360,12 +360,10 @@ void TestSmartCaptionSettings::switchFlipsOnceAndReports()
 void TestSmartCaptionSettings::invalidOptionIndexWarnsAndChangesNothing()
 {
     SmartCaptionSettingsWidget settings(1.0);
-    settings.setLanguageOptions(true, languages(3));
-    Host host(QRect(100, 300, 400, 200));
-    MainPanel *main = openMain(settings, host);
-    QVERIFY(main);
-    LangPanel *list = openList(settings, main->sourceRow());
-    QVERIFY(list);
+    Host host;
+    LangPanel *list = nullptr;
+    MainPanel *main = openWithList(settings, host, true, languages(3), &list);
+    QVERIFY(main && list);
     QSignalSpy source(&settings, &SmartCaptionSettingsWidget::sourceLanguageChanged);
     MessageCapture capture;
     list->onRowClicked(7);
@@ -379,12 +377,10 @@ void TestSmartCaptionSettings::invalidOptionIndexWarnsAndChangesNothing()
 void TestSmartCaptionSettings::pressInsidePanelsKeepsThemOpen()
 {
     SmartCaptionSettingsWidget settings(1.0);
-    settings.setLanguageOptions(false, languages(3));
-    Host host(QRect(100, 300, 400, 200));
-    MainPanel *main = openMain(settings, host);
-    QVERIFY(main);
-    LangPanel *list = openList(settings, main->targetRow());
-    QVERIFY(list);
+    Host host;
+    LangPanel *list = nullptr;
+    MainPanel *main = openWithList(settings, host, false, languages(3), &list);
+    QVERIFY(main && list);
     QSignalSpy dismissed(&settings, &SmartCaptionSettingsWidget::panelDismissed);
     QTest::mouseClick(main->bilingualRow(), Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(2, 2));
@@ -397,12 +393,10 @@ void TestSmartCaptionSettings::pressInsidePanelsKeepsThemOpen()
 void TestSmartCaptionSettings::pressElsewhereClosesBothAndReachesTarget()
 {
     SmartCaptionSettingsWidget settings(1.0);
-    settings.setLanguageOptions(false, languages(3));
-    Host host(QRect(100, 300, 400, 200));
-    MainPanel *main = openMain(settings, host);
-    QVERIFY(main);
-    LangPanel *list = openList(settings, main->targetRow());
-    QVERIFY(list);
+    Host host;
+    LangPanel *list = nullptr;
+    MainPanel *main = openWithList(settings, host, false, languages(3), &list);
+    QVERIFY(main && list);
     QSignalSpy dismissed(&settings, &SmartCaptionSettingsWidget::panelDismissed);
     QSignalSpy pressed(host.anchor, &QPushButton::pressed);
     QTest::mousePress(host.anchor, Qt::LeftButton, {}, QPoint(5, 5));
@@ -425,7 +419,7 @@ void TestSmartCaptionSettings::dismissWithNothingVisibleEmitsNothing()
     settings.dismiss();
     QCOMPARE(dismissed.count(), 0);
 
-    Host host(QRect(100, 300, 400, 200));
+    Host host;
     QVERIFY(openMain(settings, host));
     settings.dismiss();
     QCOMPARE(dismissed.count(), 1);
@@ -436,7 +430,7 @@ void TestSmartCaptionSettings::dismissWithNothingVisibleEmitsNothing()
 void TestSmartCaptionSettings::applicationModalWindowClosesPanels()
 {
     SmartCaptionSettingsWidget settings(1.0);
-    Host host(QRect(100, 300, 400, 200));
+    Host host;
     QVERIFY(openMain(settings, host));
     QSignalSpy dismissed(&settings, &SmartCaptionSettingsWidget::panelDismissed);
 
@@ -457,7 +451,7 @@ void TestSmartCaptionSettings::applicationModalWindowClosesPanels()
 void TestSmartCaptionSettings::windowModalDialogKeepsPanels()
 {
     SmartCaptionSettingsWidget settings(1.0);
-    Host host(QRect(100, 300, 400, 200));
+    Host host;
     QVERIFY(openMain(settings, host));
     QSignalSpy dismissed(&settings, &SmartCaptionSettingsWidget::panelDismissed);
     QDialog dialog(&host.window);
@@ -483,7 +477,7 @@ void TestSmartCaptionSettings::studentCannotOpenSourceList()
     SmartCaptionSettingsWidget settings(1.0);
     settings.setLanguageOptions(true, languages(3));
     settings.setLanguageOptions(false, languages(3));
-    Host host(QRect(100, 300, 400, 200));
+    Host host;
     MainPanel *main = openMain(settings, host);
     QVERIFY(main);
     LangPanel *list = openList(settings, main->targetRow());
@@ -509,7 +503,7 @@ void TestSmartCaptionSettings::optionsChangedWhileListOpenRebuildRows()
     SmartCaptionSettingsWidget settings(1.0);
     settings.setLanguageOptions(false, languages(3));
     settings.setTargetLanguageSelection(QStringLiteral("code1"), QStringLiteral("English"));
-    Host host(QRect(100, 300, 400, 200));
+    Host host;
     MainPanel *main = openMain(settings, host);
     QVERIFY(main);
     LangPanel *list = openList(settings, main->targetRow());
@@ -544,12 +538,10 @@ void TestSmartCaptionSettings::optionsChangedWhileListOpenRebuildRows()
 void TestSmartCaptionSettings::optionsSetFromSelectionSlotWhileOpen()
 {
     SmartCaptionSettingsWidget settings(1.0);
-    settings.setLanguageOptions(true, languages(3));
-    Host host(QRect(100, 300, 400, 200));
-    MainPanel *main = openMain(settings, host);
-    QVERIFY(main);
-    LangPanel *list = openList(settings, main->sourceRow());
-    QVERIFY(list);
+    Host host;
+    LangPanel *list = nullptr;
+    MainPanel *main = openWithList(settings, host, true, languages(3), &list);
+    QVERIFY(main && list);
 
     const Options replacement = { qMakePair(QStringLiteral("Thai"), QStringLiteral("th")),
         qMakePair(QStringLiteral("Chinese"), QStringLiteral("code2")) };
