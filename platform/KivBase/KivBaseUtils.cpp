@@ -97,9 +97,20 @@ void setServer2path(const QString &folder)
 
 } // namespace KivBaseUtils
 
-// TEMP-WEB2 (replaced by main's at merge)
 namespace KivBaseUtils {
-static bool g_large = false;
-bool isLargeScreen() { return g_large; }
-void setLargeScreen(bool large) { g_large = large; }
+
+namespace {
+bool g_largeScreen = false;
+} // namespace
+
+bool isLargeScreen()
+{
+    return g_largeScreen;
 }
+
+void setLargeScreen(bool large)
+{
+    g_largeScreen = large;
+}
+
+} // namespace KivBaseUtils

@@ -37,7 +37,7 @@ QString urlSplicing(std::initializer_list<QString> parts);
 QString getServer2path();
 void setServer2path(const QString &folder);
 
-// TEMP-WEB2 (replaced by main's at merge)
+// Whether the client runs on a large screen (a classroom board); the host tells.
 bool isLargeScreen();
 void setLargeScreen(bool large);
 

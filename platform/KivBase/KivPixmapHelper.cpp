@@ -5,7 +5,6 @@
 
 QSize KivPixmapHelper::getMaxPixSize()
 {
-    // TEMP-WEB2 (main's at merge)
     return QSize(16384, 16384);
 }
 

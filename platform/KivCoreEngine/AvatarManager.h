@@ -22,7 +22,7 @@ public:
     // are the same picture here.
     QPixmap getClusterAvatar(const KivEngine::ClusterID &id, bool original = false);
 
-    // TEMP-WEB2 (main's at merge)
+    // Where the user's picture is kept on the service; empty when unknown.
     QUrl getUserAvatarUrl(quint64 uid) const;
     void setUserAvatarUrl(quint64 uid, const QUrl &url);
 

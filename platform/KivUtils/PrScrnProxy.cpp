@@ -11,7 +11,8 @@ PrScrnProxy *PrScrnProxy::instance()
     return &proxy;
 }
 
-void PrScrnProxy::start(const QString &name, const QSize &maxSize, bool, bool, QObject *receiver, const char *slot, bool)
+void PrScrnProxy::start(
+    const QString &name, const QSize &maxSize, bool, bool, QObject *receiver, const char *slot, bool)
 {
     if (!receiver || !slot)
         return;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
-#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QVariantMap>
@@ -52,7 +52,7 @@ public:
     bool isTeacher(quint64 uid) const;
     void setTeachers(const QSet<quint64> &uids);
 
-    // TEMP-WEB2 (main's at merge)
+    // The user's role in the classroom.
     quint8 getIdentity(quint64 uid) const;
     void setIdentity(quint64 uid, quint8 identity);
 

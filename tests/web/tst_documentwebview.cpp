@@ -17,26 +17,6 @@
 
 namespace {
 
-template <typename Condition> bool waitFor(Condition condition, int timeoutMs = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        KivTest::spinEventLoop(10);
-    }
-    return true;
-}
-
-LocalHttpServer::Response page(const QByteArray &body, const QByteArray &type = "text/html")
-{
-    LocalHttpServer::Response response;
-    response.body = body;
-    response.contentType = type;
-    return response;
-}
-
 // Reads what the view answers, then reports it back through the page's own notices.
 const QByteArray kDocumentPage
     = "<html><head><script src='/qwebchannel.js'></script></head><body><script>"
@@ -79,23 +59,19 @@ private slots:
 
 private:
     LocalHttpServer m_server;
-    QByteArray m_channelScript;
 };
 
 void TestDocumentWebview::initTestCase()
 {
-    QFile channel(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
-    QVERIFY(channel.open(QIODevice::ReadOnly));
-    m_channelScript = channel.readAll();
     QVERIFY(m_server.listen());
-    m_server.on("GET", QStringLiteral("/qwebchannel.js"),
-        [this](const LocalHttpServer::Request &) { return page(m_channelScript, "application/javascript"); });
-    m_server.on("GET", QStringLiteral("/doc.html"), [](const LocalHttpServer::Request &) { return page(kDocumentPage); });
+    KivTest::serveWebChannelScript(m_server);
+    m_server.on("GET", QStringLiteral("/doc.html"),
+        [](const LocalHttpServer::Request &) { return KivTest::content(kDocumentPage); });
     m_server.on("GET", QStringLiteral("/broken.html"), [](const LocalHttpServer::Request &) {
-        return page("<html><body><img src='/broken.png'></body></html>");
+        return KivTest::content("<html><body><img src='/broken.png'></body></html>");
     });
     m_server.on("GET", QStringLiteral("/broken.png"), [](const LocalHttpServer::Request &) {
-        LocalHttpServer::Response response = page("no picture", "text/plain");
+        LocalHttpServer::Response response = KivTest::content("no picture", "text/plain");
         response.status = 500;
         return response;
     });
@@ -125,7 +101,7 @@ void TestDocumentWebview::pageReadsTheViewsSettings()
     QSignalSpy history(&view, &DocumentWebview::signalOnlineDocOpenHistoryFile);
     MessageCapture capture;
     view.load(m_server.baseUrl().resolved(QUrl(QStringLiteral("/doc.html"))));
-    QVERIFY(waitFor([&ready] { return ready.count() == 2; }));
+    QVERIFY(KivTest::waitUntil([&ready] { return ready.count() == 2; }));
     KivTest::spinEventLoop(200);
     QCOMPARE(ready.count(), 2);
     QVERIFY(view.loadFinished());
@@ -214,7 +190,7 @@ void TestDocumentWebview::brokenImageOfThePageIsTracked()
     view.setIsRoom(true);
     const QUrl address = m_server.baseUrl().resolved(QUrl(QStringLiteral("/broken.html")));
     QVERIFY(KivTest::loadAndWait(&view, address));
-    QVERIFY(waitFor([] { return !KivTrack::instance()->events().isEmpty(); }));
+    QVERIFY(KivTest::waitUntil([] { return !KivTrack::instance()->events().isEmpty(); }));
     const KivTrack::Event event = KivTrack::instance()->events().constFirst();
     QCOMPARE(event.name, QStringLiteral("CloudResourceReload"));
     QCOMPARE(event.values.value(QStringLiteral("resource_url")).toString(),
@@ -228,7 +204,8 @@ void TestDocumentWebview::brokenImageOfThePageIsTracked()
 void TestDocumentWebview::untrustedPageGetsNothing()
 {
     // The same page from an origin the client does not serve.
-    KivEngine::CoreEngine::instance()->setServerAddresses(QUrl(QStringLiteral("https://api.other.test")), QUrl(), QUrl());
+    KivEngine::CoreEngine::instance()->setServerAddresses(
+        QUrl(QStringLiteral("https://api.other.test")), QUrl(), QUrl());
     DocumentWebview view;
     QSignalSpy ready(&view, &DocumentWebview::signalReady);
     QVERIFY(KivTest::loadAndWait(&view, m_server.baseUrl().resolved(QUrl(QStringLiteral("/doc.html")))));

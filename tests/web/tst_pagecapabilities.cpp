@@ -29,29 +29,18 @@ namespace {
 const QUrl kPageUrl(QStringLiteral("qrc:/kivtest/web/capabilities.html"));
 
 // Hands every reply of the client back to it as {"type":"seen"}.
-const QString kEchoPage = QStringLiteral("<html><head><script src='qrc:///qtwebchannel/qwebchannel.js'></script><script>"
-                                         "new QWebChannel(qt.webChannelTransport, function (c) {"
-                                         "  var w = c.objects.widget;"
-                                         "  window.widget = w;"
-                                         "  w.onMessage = function (s) {"
-                                         "    w.postMessage(JSON.stringify({type: 'seen', data: {text: s}}));"
-                                         "  };"
-                                         "  window.send = function (m) { w.postMessage(JSON.stringify(m)); };"
-                                         "  w.postMessage(JSON.stringify({type: 'ready'}));"
-                                         "});"
-                                         "</script></head><body style='background:#204080'>page</body></html>");
-
-template <typename Condition> bool waitFor(Condition condition, int timeoutMs = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        KivTest::spinEventLoop(10);
-    }
-    return true;
-}
+const QString kEchoPage
+    = QStringLiteral("<html><head><script src='qrc:///qtwebchannel/qwebchannel.js'></script><script>"
+                     "new QWebChannel(qt.webChannelTransport, function (c) {"
+                     "  var w = c.objects.widget;"
+                     "  window.widget = w;"
+                     "  w.onMessage = function (s) {"
+                     "    w.postMessage(JSON.stringify({type: 'seen', data: {text: s}}));"
+                     "  };"
+                     "  window.send = function (m) { w.postMessage(JSON.stringify(m)); };"
+                     "  w.postMessage(JSON.stringify({type: 'ready'}));"
+                     "});"
+                     "</script></head><body style='background:#204080'>page</body></html>");
 
 QJsonObject objectOf(const QString &text)
 {
@@ -64,12 +53,13 @@ class Host : public QObject
 public:
     explicit Host(KivWebView *view)
     {
-        connect(view, &KivWebView::postMessage, this, [this](const QString &type, const QString &id, const QString &data) {
-            if (type == QLatin1String("seen"))
-                replies.append(objectOf(objectOf(data).value(QStringLiteral("text")).toString()));
-            else
-                messages.append({ type, id, data });
-        });
+        connect(
+            view, &KivWebView::postMessage, this, [this](const QString &type, const QString &id, const QString &data) {
+                if (type == QLatin1String("seen"))
+                    replies.append(objectOf(objectOf(data).value(QStringLiteral("text")).toString()));
+                else
+                    messages.append({ type, id, data });
+            });
     }
 
     QList<QJsonObject> replies;
@@ -155,23 +145,29 @@ void TestPageCapabilities::info_data()
                                          "\"mainTeacherUid\":900,\"clientId\":3,");
     QTest::newRow("plain classroom") << -1 << false << 0
                                      << real + state
-            + QStringLiteral("\"courseId\":20,\"subCourseId\":0,\"classId\":30,\"subClassId\":0,\"subClassIds\":[],\"scene\":4");
+            + QStringLiteral(
+                "\"courseId\":20,\"subCourseId\":0,\"classId\":30,\"subClassId\":0,\"subClassIds\":[],\"scene\":4");
     QTest::newRow("local classroom") << -1 << true << 0
                                      << real + state
-            + QStringLiteral("\"courseId\":20,\"subCourseId\":0,\"classId\":30,\"subClassId\":0,\"subClassIds\":[],\"scene\":1");
+            + QStringLiteral(
+                "\"courseId\":20,\"subCourseId\":0,\"classId\":30,\"subClassId\":0,\"subClassIds\":[],\"scene\":1");
     QTest::newRow("override 2 in a local class") << 2 << true << 0
                                                  << real + state
-            + QStringLiteral("\"courseId\":20,\"subCourseId\":0,\"classId\":30,\"subClassId\":0,\"subClassIds\":[],\"scene\":2");
+            + QStringLiteral(
+                "\"courseId\":20,\"subCourseId\":0,\"classId\":30,\"subClassId\":0,\"subClassIds\":[],\"scene\":2");
     QTest::newRow("sub-classroom") << -1 << false << 2
                                    << real + state
-            + QStringLiteral("\"courseId\":21,\"subCourseId\":20,\"classId\":31,\"subClassId\":30,\"subClassIds\":[],\"scene\":3");
+            + QStringLiteral(
+                "\"courseId\":21,\"subCourseId\":20,\"classId\":31,\"subClassId\":30,\"subClassIds\":[],\"scene\":3");
     QTest::newRow("override 5 hides the class") << 5 << false << 1
                                                 << real
-            + QStringLiteral("\"status\":0,\"webData\":{},\"currentStudentId\":0,\"mainTeacherUid\":0,\"clientId\":\"\","
-                             "\"courseId\":0,\"subCourseId\":0,\"classId\":0,\"subClassId\":0,\"subClassIds\":[],\"scene\":5");
+            + QStringLiteral(
+                "\"status\":0,\"webData\":{},\"currentStudentId\":0,\"mainTeacherUid\":0,\"clientId\":\"\","
+                "\"courseId\":0,\"subCourseId\":0,\"classId\":0,\"subClassId\":0,\"subClassIds\":[],\"scene\":5");
     QTest::newRow("no classroom state") << -1 << false << 3
                                         << real + state
-            + QStringLiteral("\"courseId\":0,\"subCourseId\":0,\"classId\":0,\"subClassId\":0,\"subClassIds\":[],\"scene\":5");
+            + QStringLiteral(
+                "\"courseId\":0,\"subCourseId\":0,\"classId\":0,\"subClassId\":0,\"subClassIds\":[],\"scene\":5");
 }
 
 void TestPageCapabilities::info()
@@ -228,16 +224,16 @@ void TestPageCapabilities::trophies_data()
     QTest::addColumn<QString>("awards");
     QTest::newRow("duplicates and zero") << QStringLiteral("{\"classrooms\":[{\"classroomId\":12,\"uids\":[0,5,5,3]}]}")
                                          << QStringLiteral("{\"code\":0,\"message\":\"\"}") << QStringLiteral("12:3,5");
-    QTest::newRow("zero-only skipped")
-        << QStringLiteral("{\"classrooms\":[{\"classroomId\":1,\"uids\":[0]},{\"classroomId\":2,\"uids\":[4.9,\"6\",-3]}]}")
-        << QStringLiteral("{\"code\":0,\"message\":\"\"}") << QStringLiteral("2:4");
+    QTest::newRow("zero-only skipped") << QStringLiteral(
+        "{\"classrooms\":[{\"classroomId\":1,\"uids\":[0]},{\"classroomId\":2,\"uids\":[4.9,\"6\",-3]}]}")
+                                       << QStringLiteral("{\"code\":0,\"message\":\"\"}") << QStringLiteral("2:4");
     QTest::newRow("large ids") << QStringLiteral("{\"classrooms\":[{\"uids\":[9000000000000000001]}]}")
                                << QStringLiteral("{\"code\":0,\"message\":\"\"}")
                                << QStringLiteral("0:9000000000000000001");
     QTest::newRow("none") << QStringLiteral("{\"classrooms\":[]}")
                           << QStringLiteral("{\"code\":-1,\"message\":\"classrooms is empty\"}") << QString();
-    QTest::newRow("missing") << QStringLiteral("{}") << QStringLiteral("{\"code\":-1,\"message\":\"classrooms is empty\"}")
-                             << QString();
+    QTest::newRow("missing") << QStringLiteral("{}")
+                             << QStringLiteral("{\"code\":-1,\"message\":\"classrooms is empty\"}") << QString();
 }
 
 void TestPageCapabilities::trophies()
@@ -270,8 +266,8 @@ void TestPageCapabilities::requestFields_data()
     QTest::addColumn<qint64>("id");
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("url");
-    QTest::newRow("usual") << QStringLiteral("{\"id\":7,\"type\":2,\"uploadUrl\":\"https://up.test/x?sig=1\"}") << 7ll << 2
-                           << QStringLiteral("https://up.test/x?sig=1");
+    QTest::newRow("usual") << QStringLiteral("{\"id\":7,\"type\":2,\"uploadUrl\":\"https://up.test/x?sig=1\"}") << 7ll
+                           << 2 << QStringLiteral("https://up.test/x?sig=1");
     QTest::newRow("truncated id") << QStringLiteral("{\"id\":-7.9,\"type\":1}") << -7ll << 1 << QString();
     QTest::newRow("text id") << QStringLiteral("{\"id\":\"7\",\"type\":\"2\"}") << 0ll << 0 << QString();
     QTest::newRow("huge id") << QStringLiteral("{\"id\":1e300}") << 0ll << 0 << QString();
@@ -294,7 +290,8 @@ void TestPageCapabilities::addressForLogDropsTheQuery()
 {
     QCOMPARE(KivPageCapabilities::addressForLog(QStringLiteral("https://up.test/a/b.png?X-Sig=secret&b=2")),
         QStringLiteral("https://up.test/a/b.png"));
-    QCOMPARE(KivPageCapabilities::addressForLog(QStringLiteral("https://up.test/a")), QStringLiteral("https://up.test/a"));
+    QCOMPARE(
+        KivPageCapabilities::addressForLog(QStringLiteral("https://up.test/a")), QStringLiteral("https://up.test/a"));
 }
 
 void TestPageCapabilities::pageMessagesReachTheHostAndGetTheirReplies()
@@ -302,14 +299,14 @@ void TestPageCapabilities::pageMessagesReachTheHostAndGetTheirReplies()
     KivWebView view;
     Host host(&view);
     QVERIFY(KivTest::loadAndWait(&view, kPageUrl, kEchoPage));
-    QVERIFY(waitFor([&host] { return !host.messages.isEmpty(); }));
+    QVERIFY(KivTest::waitUntil([&host] { return !host.messages.isEmpty(); }));
     QCOMPARE(host.messages.constFirst().constFirst(), QStringLiteral("ready"));
     view.page()->runJavaScript(QStringLiteral(
         "send({type: 'basicCapacity_getInfo', msgId: 'm1', data: {}});"
         "send({type: 'basicCapacity_sendTrophy', msgId: 'm2', data: {classrooms: [{classroomId: 3, uids: [5]}]}});"
         "send({type: 'basicCapacity_updateStatus', msgId: 'm3', data: {status: 1}});"
         "send({type: 'somethingElse', msgId: 'm4', data: {a: 1}});"));
-    QVERIFY(waitFor([&host] { return host.messages.size() == 5 && host.replies.size() == 2; }));
+    QVERIFY(KivTest::waitUntil([&host] { return host.messages.size() == 5 && host.replies.size() == 2; }));
     QStringList types;
     for (const QStringList &message : host.messages)
         types.append(message.at(0) + QLatin1Char('/') + message.at(1));
@@ -324,8 +321,9 @@ void TestPageCapabilities::pageMessagesReachTheHostAndGetTheirReplies()
     QCOMPARE(info.value(QStringLiteral("cbId")).toString(), QStringLiteral("m1"));
     QCOMPARE(info.value(QStringLiteral("data")).toObject().value(QStringLiteral("uid")).toInt(), 1001);
     const QJsonObject trophy = host.replies.at(1);
-    QCOMPARE(trophy, objectOf(QStringLiteral("{\"type\":\"basicCapacity_sendTrophy\",\"cbId\":\"\","
-                                             "\"data\":{\"code\":0,\"message\":\"\"}}")));
+    QCOMPARE(trophy,
+        objectOf(QStringLiteral("{\"type\":\"basicCapacity_sendTrophy\",\"cbId\":\"\","
+                                "\"data\":{\"code\":0,\"message\":\"\"}}")));
     QCOMPARE(m_awards.awards().size(), 1);
 }
 
@@ -334,11 +332,11 @@ void TestPageCapabilities::updateStatusFeedsTheInfo()
     KivWebView view;
     Host host(&view);
     QVERIFY(KivTest::loadAndWait(&view, kPageUrl, kEchoPage));
-    QVERIFY(waitFor([&host] { return !host.messages.isEmpty(); }));
+    QVERIFY(KivTest::waitUntil([&host] { return !host.messages.isEmpty(); }));
     auto ask = [&view, &host] {
         const int before = host.replies.size();
         view.page()->runJavaScript(QStringLiteral("send({type: 'basicCapacity_getInfo', msgId: 'i', data: {}});"));
-        return waitFor([&host, before] { return host.replies.size() == before + 1; })
+        return KivTest::waitUntil([&host, before] { return host.replies.size() == before + 1; })
             ? host.replies.constLast().value(QStringLiteral("data")).toObject()
             : QJsonObject();
     };
@@ -375,14 +373,14 @@ void TestPageCapabilities::loginObjectFeedsThePage()
         bool done = false;
         view.page()->runJavaScript(QStringLiteral("send({type: 'value', data: {v: String(%1)}});").arg(expression));
         QObject context;
-        QObject::connect(&view, &KivWebView::postMessage, &context,
-            [&](const QString &type, const QString &, const QString &data) {
+        QObject::connect(
+            &view, &KivWebView::postMessage, &context, [&](const QString &type, const QString &, const QString &data) {
                 if (type == QLatin1String("value")) {
                     value = objectOf(data).value(QStringLiteral("v")).toString();
                     done = true;
                 }
             });
-        waitFor([&done] { return done; });
+        KivTest::waitUntil([&done] { return done; });
         return value;
     };
     QCOMPARE(read(QStringLiteral("window.kivClientData.staticCdnList")), QStringLiteral("[\"https://cdn1.test\"]"));

@@ -41,18 +41,6 @@ QQueue<QString> queueOf(const QStringList &items)
     return queue;
 }
 
-template <typename Condition> bool waitFor(Condition condition, int timeoutMs = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        KivTest::spinEventLoop(10);
-    }
-    return true;
-}
-
 } // namespace
 
 class TestTextWebView : public QObject
@@ -83,28 +71,15 @@ private:
     bool loadEditor(TextWebView &view);
 
     LocalHttpServer m_server;
-    QByteArray m_channelScript;
 };
 
 void TestTextWebView::initTestCase()
 {
     qRegisterMetaType<LanguageList>();
-    QFile channel(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
-    QVERIFY(channel.open(QIODevice::ReadOnly));
-    m_channelScript = channel.readAll();
     QVERIFY(m_server.listen());
-    m_server.on("GET", QStringLiteral("/qwebchannel.js"), [this](const LocalHttpServer::Request &) {
-        LocalHttpServer::Response response;
-        response.body = m_channelScript;
-        response.contentType = "application/javascript";
-        return response;
-    });
-    m_server.on("GET", QStringLiteral("/client/widget/codeeditor/index.html"), [](const LocalHttpServer::Request &) {
-        LocalHttpServer::Response response;
-        response.body = kEditorPage;
-        response.contentType = "text/html";
-        return response;
-    });
+    KivTest::serveWebChannelScript(m_server);
+    m_server.on("GET", QStringLiteral("/client/widget/codeeditor/index.html"),
+        [](const LocalHttpServer::Request &) { return KivTest::content(kEditorPage); });
 }
 
 void TestTextWebView::init()
@@ -124,7 +99,7 @@ bool TestTextWebView::loadEditor(TextWebView &view)
 {
     QSignalSpy ready(&view, &TextWebView::signalReady);
     view.initHtml();
-    return waitFor([&ready] { return ready.count() > 0; });
+    return KivTest::waitUntil([&ready] { return ready.count() > 0; });
 }
 
 void TestTextWebView::pageLoadsTheBundleAndGetsReady()
@@ -135,13 +110,15 @@ void TestTextWebView::pageLoadsTheBundleAndGetsReady()
     QSignalSpy languages(&view, &TextWebView::signalInitLanguageList);
     QVERIFY(loadEditor(view));
     QVERIFY(view.loadFinished());
-    const QList<LocalHttpServer::Request> pages = m_server.requests(QStringLiteral("/client/widget/codeeditor/index.html"));
+    const QList<LocalHttpServer::Request> pages
+        = m_server.requests(QStringLiteral("/client/widget/codeeditor/index.html"));
     QCOMPARE(pages.size(), 1);
     QCOMPARE(pages.constFirst().query.queryItemValue(QStringLiteral("ln")), QStringLiteral("en_US"));
     QCOMPARE(languages.count(), 1);
     const LanguageList list = languages.constFirst().constFirst().value<LanguageList>();
-    QCOMPARE(list, (LanguageList { { QStringLiteral("C++"), QStringLiteral("cpp") },
-                       { QStringLiteral("Python"), QStringLiteral("py") } }));
+    QCOMPARE(list,
+        (LanguageList {
+            { QStringLiteral("C++"), QStringLiteral("cpp") }, { QStringLiteral("Python"), QStringLiteral("py") } }));
     QCOMPARE(view.getFileSuffix(), QStringLiteral("txt"));
 }
 
@@ -274,13 +251,13 @@ void TestTextWebView::batchScriptReachesTheEditor()
     QSignalSpy antMove(&view, &TextWebView::sendAntMove);
     QSignalSpy finished(&view, &TextWebView::signalBatchFinished);
     view.setAntMoveStatusBatch(queueOf({ QStringLiteral("x"), QStringLiteral("y") }));
-    QVERIFY(waitFor([&finished] { return finished.count() == 1; }));
+    QVERIFY(KivTest::waitUntil([&finished] { return finished.count() == 1; }));
     QCOMPARE(palette.count(), 1);
     QCOMPARE(palette.constFirst().at(0).toString(), QStringLiteral("[\"x\",\"y\"]"));
     QCOMPARE(antMove.count(), 0);
 
     view.setAntMoveStatusBatch(queueOf({ QStringLiteral("z") }), QStringLiteral("it's \\ on"));
-    QVERIFY(waitFor([&finished] { return finished.count() == 2; }));
+    QVERIFY(KivTest::waitUntil([&finished] { return finished.count() == 2; }));
     QCOMPARE(antMove.count(), 1);
     QCOMPARE(antMove.constFirst().at(0).toString(), QStringLiteral("it's \\ on"));
     QCOMPARE(antMove.constFirst().at(1).toBool(), true);
@@ -385,7 +362,8 @@ void TestTextWebView::resourceErrors()
     QCOMPARE(events.constFirst().name, QStringLiteral("CloudResourceReload"));
     QVariantMap expected { { QStringLiteral("course_id"), QStringLiteral("77") },
         { QStringLiteral("is_from_classroom"), true }, { QStringLiteral("user_file_id"), 9000000000001ull },
-        { QStringLiteral("file_type"), QStringLiteral("txt") }, { QStringLiteral("error_type"), QStringLiteral("报错") },
+        { QStringLiteral("file_type"), QStringLiteral("txt") },
+        { QStringLiteral("error_type"), QStringLiteral("报错") },
         { QStringLiteral("load_url"),
             QStringLiteral("https://static.test:8443/client/widget/codeeditor/index.html?ln=en") },
         { QStringLiteral("retry_count"), 1 }, { QStringLiteral("host_url"), QStringLiteral("https://static.test") } };

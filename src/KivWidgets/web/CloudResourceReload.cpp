@@ -46,5 +46,6 @@ void trackCloudResourceReload(const CloudResourceSource &source, const QString &
 {
     if (status == 200 || status == 404)
         return;
-    KivTrack::instance()->track(kEventName, cloudResourceReloadValues(source, loadUrl, resourceUrl, status, statusText));
+    KivTrack::instance()->track(
+        kEventName, cloudResourceReloadValues(source, loadUrl, resourceUrl, status, statusText));
 }

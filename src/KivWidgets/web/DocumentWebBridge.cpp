@@ -4,8 +4,8 @@
 
 #include <QDebug>
 
-DocumentWebBridge::DocumentWebBridge(KivWebViewInterface *view, DocumentWebview *parent) : KivWebBridge(view, parent)
-{ }
+DocumentWebBridge::DocumentWebBridge(KivWebViewInterface *view, DocumentWebview *parent)
+    : KivWebBridge(view, parent) { }
 
 DocumentWebBridge::~DocumentWebBridge() = default;
 

@@ -91,8 +91,8 @@ void DocumentWebview::onlineDocSetAuthority(const QString &authority)
 void DocumentWebview::onLoadResourceError(
     const QString &loadUrl, const QString &resourceUrl, int status, const QString &statusText)
 {
-    trackCloudResourceReload({ m_isRoom, m_userFileId, QStringLiteral("xdoc"), 0 }, loadUrl, resourceUrl, status,
-        statusText);
+    trackCloudResourceReload(
+        { m_isRoom, m_userFileId, QStringLiteral("xdoc"), 0 }, loadUrl, resourceUrl, status, statusText);
 }
 
 QString DocumentWebview::onlineDocGetIsRoom() const

@@ -88,7 +88,8 @@ KivWebView::KivWebView(QWidget *parent, bool b1, bool alwaysLoaded, bool b3, boo
         page->setUserIdTransport(userId());
         connect(login, &KivEngine::LoginObject::signalClouddiskOK, page,
             [page, login] { page->updateStaticCdnList(login->prepareStaicCdnListForJs()); });
-        connect(login, &KivEngine::LoginObject::signalLoginOK, page, [page, userId] { page->setUserIdTransport(userId()); });
+        connect(login, &KivEngine::LoginObject::signalLoginOK, page,
+            [page, userId] { page->setUserIdTransport(userId()); });
     }
     connect(m_reloadTimer, &QTimer::timeout, this, &KivWebView::reload);
 

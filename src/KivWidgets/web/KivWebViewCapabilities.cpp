@@ -41,7 +41,13 @@ constexpr int kSceneSubClassroom = 3;
 constexpr int kSceneOtherClassroom = 4;
 constexpr int kDeviceType = 1;
 
-enum CaptureType { DirectCapture = 0, HideWebPageCapture = 1, HideClassroomCapture = 2, CameraPhoto = 3, LocalFile = 4 };
+enum CaptureType {
+    DirectCapture = 0,
+    HideWebPageCapture = 1,
+    HideClassroomCapture = 2,
+    CameraPhoto = 3,
+    LocalFile = 4
+};
 
 int g_cameraPhotoTimeoutMs = KivPageCapabilities::kCameraPhotoTimeoutMs;
 
@@ -62,10 +68,10 @@ QJsonObject infoOutsideClassroom(const KivPageCapabilities::ViewState &state)
         { QStringLiteral("subCourseId"), 0 }, { QStringLiteral("classId"), 0 }, { QStringLiteral("subClassId"), 0 },
         { QStringLiteral("subClassIds"), QJsonArray() }, { QStringLiteral("mainTeacherUid"), 0 },
         { QStringLiteral("uid"), idValue(Model::getLocalUserId()) },
-        { QStringLiteral("currentStudentId"), idValue(state.currentStudentId) }, { QStringLiteral("clientId"), QString() },
-        { QStringLiteral("nickname"), QString() }, { QStringLiteral("avatar"), QString() },
-        { QStringLiteral("deviceType"), kDeviceType }, { QStringLiteral("lang"), uiLang() },
-        { QStringLiteral("scene"), kSceneOutsideClassroom } };
+        { QStringLiteral("currentStudentId"), idValue(state.currentStudentId) },
+        { QStringLiteral("clientId"), QString() }, { QStringLiteral("nickname"), QString() },
+        { QStringLiteral("avatar"), QString() }, { QStringLiteral("deviceType"), kDeviceType },
+        { QStringLiteral("lang"), uiLang() }, { QStringLiteral("scene"), kSceneOutsideClassroom } };
 }
 
 } // namespace
@@ -234,8 +240,8 @@ void KivWebView::handlePageMessage(const QString &type, const QString &id, const
 void KivWebView::handleGetInfo(const QString &id, const QJsonObject &)
 {
     onMessageForPostMessage(id,
-        KivPageCapabilities::pageInfo({ m_webStatus, m_webData, m_currentStudentId, m_sceneOverride }), kGetInfo,
-        true, QString());
+        KivPageCapabilities::pageInfo({ m_webStatus, m_webData, m_currentStudentId, m_sceneOverride }), kGetInfo, true,
+        QString());
 }
 
 void KivWebView::handleSendTrophy(const QString &, const QJsonObject &data)
@@ -245,8 +251,8 @@ void KivWebView::handleSendTrophy(const QString &, const QJsonObject &data)
 
 void KivWebView::replyPicture(qint64 id, const QString &message)
 {
-    onMessageForPostMessage(QString(), QJsonObject { { kId, id }, { kCode, -1 }, { kMessage, message } },
-        kInsertPicture, true, QString());
+    onMessageForPostMessage(
+        QString(), QJsonObject { { kId, id }, { kCode, -1 }, { kMessage, message } }, kInsertPicture, true, QString());
 }
 
 void KivWebView::processNextScreenshotRequest()

@@ -127,10 +127,11 @@ void TextWebView::onBatchFinish()
 void TextWebView::generateData()
 {
     const QString text = escapeForStringLiteral(m_bridge->fileContent());
-    runScript(QStringLiteral("(function(){  var ed = window.__kivEditor || window.KIVShareEditor;  if (!ed) { return; }  "
-                             "var t = '%1';  if (t && t.length > 0) {    ed.setValue(t);  } else {    ed.setValue(' ');"
-                             "    ed.setValue('');  }})();")
-                  .arg(text));
+    runScript(
+        QStringLiteral("(function(){  var ed = window.__kivEditor || window.KIVShareEditor;  if (!ed) { return; }  "
+                       "var t = '%1';  if (t && t.length > 0) {    ed.setValue(t);  } else {    ed.setValue(' ');"
+                       "    ed.setValue('');  }})();")
+            .arg(text));
 }
 
 void TextWebView::onLangChangeNotify(const QString &name)
@@ -314,6 +315,6 @@ void TextWebView::setIsClassroom(bool isClassroom)
 void TextWebView::onLoadResourceError(
     const QString &loadUrl, const QString &resourceUrl, int status, const QString &statusText)
 {
-    trackCloudResourceReload({ m_isClassroom, m_userFileId, QStringLiteral("txt"), 1 }, loadUrl, resourceUrl, status,
-        statusText);
+    trackCloudResourceReload(
+        { m_isClassroom, m_userFileId, QStringLiteral("txt"), 1 }, loadUrl, resourceUrl, status, statusText);
 }

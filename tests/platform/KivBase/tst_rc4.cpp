@@ -23,8 +23,7 @@ void TestRc4::keyStreamMatchesTheReferenceVectors_data()
     // The test vectors of RFC 6229 for the keys 0x0102...
     const QByteArray key40 = QByteArray::fromHex("0102030405");
     const QByteArray key128 = QByteArray::fromHex("0102030405060708090a0b0c0d0e0f10");
-    const QByteArray key256
-        = QByteArray::fromHex("0102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f20");
+    const QByteArray key256 = QByteArray::fromHex("0102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f20");
     QTest::newRow("40-bit, 0") << key40 << 0 << QByteArray::fromHex("b2396305f03dc027ccc3524a0a1118a8");
     QTest::newRow("40-bit, 16") << key40 << 16 << QByteArray::fromHex("6982944f18fc82d589c403a47a0d0919");
     QTest::newRow("40-bit, 240") << key40 << 240 << QByteArray::fromHex("28cb1132c96ce286421dcaadb8b69eae");
