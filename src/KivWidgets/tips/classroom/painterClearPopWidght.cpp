@@ -2,6 +2,7 @@
 
 #include "painterClearPopWidght_p.h"
 
+#include "basic/PictureCache_p.h"
 #include "basic/TrId.h"
 
 #include "AISignals.h"
@@ -398,15 +399,31 @@ void painterClearPopWidght::showWidget()
 void painterClearPopWidght::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    const QPixmap background(QStringLiteral(":/images/painterclear_bg.png"));
-    if (background.isNull())
-        return;
-    const QPixmap scaled
-        = background.scaled(background.size() * kBackgroundScale, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    const auto inset = [this](int side) { return (m_shadowWidth + side + m_shadowRadius) * kBackgroundScale + 8; };
-    const QPixmap stretched = ImageOp::NinePatch(scaled, inset(-m_shadowOffsetX), inset(-m_shadowOffsetY),
-        inset(m_shadowOffsetX), inset(m_shadowOffsetY), kBackgroundScale * width(), kBackgroundScale * height());
-    if (!stretched.isNull())
-        painter.drawPixmap(rect(), stretched);
+    // The shadowed panel is stretched at four times the size and drawn down
+    // smoothly, so its soft edges stay soft; it is made once a size and ratio.
+    const QString key = QStringLiteral("painterclear|%1,%2,%3,%4")
+                            .arg(m_shadowWidth)
+                            .arg(m_shadowRadius)
+                            .arg(m_shadowOffsetX)
+                            .arg(m_shadowOffsetY);
+    const QPixmap background = PictureCache::painted(
+        key, size(), PictureCache::ratioOf(painter), [this](QPainter &target, const QRect &area) {
+            const QPixmap source(QStringLiteral(":/images/painterclear_bg.png"));
+            if (source.isNull())
+                return false;
+            const QPixmap scaled
+                = source.scaled(source.size() * kBackgroundScale, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            const auto inset
+                = [this](int side) { return (m_shadowWidth + side + m_shadowRadius) * kBackgroundScale + 8; };
+            const QPixmap stretched
+                = ImageOp::NinePatch(scaled, inset(-m_shadowOffsetX), inset(-m_shadowOffsetY), inset(m_shadowOffsetX),
+                    inset(m_shadowOffsetY), kBackgroundScale * area.width(), kBackgroundScale * area.height());
+            if (stretched.isNull())
+                return false;
+            target.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            target.drawPixmap(area, stretched);
+            return true;
+        });
+    if (!background.isNull())
+        painter.drawPixmap(0, 0, background);
 }
