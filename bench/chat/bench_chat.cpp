@@ -24,7 +24,8 @@ constexpr int kRounds = 30;
 // position an emoji) under the editor's position limit.
 constexpr int kTextBetween = 8;
 const QLocale kEnglish(QLocale::English);
-const QSize kEditorSize(480, 900);
+// Tall enough for either editor to show the whole document.
+const QSize kEditorSize(480, 1100);
 
 const QString &textRun()
 {

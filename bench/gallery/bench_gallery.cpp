@@ -2,7 +2,8 @@
 // pass (its first construction in a process whose application, style and
 // fonts are up) and in warm passes. Each process is one round: the cold pass,
 // then warm passes over all demos in turn; the parent runs the rounds as
-// child processes and prints min and median per demo.
+// child processes and prints min and median per demo. An argument times only
+// the demos whose "subsystem/name" holds it.
 
 #include "BenchRounds.h"
 #include "GalleryRegistry.h"
@@ -19,7 +20,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -49,7 +49,7 @@ qint64 timeDemo(const GalleryDemo &demo)
 }
 
 // One round: prints "cold|warm <ns> <subsystem>/<name>" a demo and pass.
-int runRound()
+int runRound(const QString &only)
 {
     qInstallMessageHandler(quiet);
     {
@@ -61,7 +61,12 @@ int runRound()
         warmUp.show();
         warmUp.grab();
     }
-    const QVector<GalleryDemo> demos = GalleryRegistry::demos();
+    QVector<GalleryDemo> demos = GalleryRegistry::demos();
+    demos.erase(std::remove_if(demos.begin(), demos.end(),
+                    [&only](const GalleryDemo &demo) {
+                        return !(demo.subsystem + QLatin1Char('/') + demo.name).contains(only);
+                    }),
+        demos.end());
     for (int pass = 0; pass <= kWarmPasses; ++pass) {
         for (const GalleryDemo &demo : demos) {
             const qint64 ns = timeDemo(demo);
@@ -92,15 +97,17 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     prepareBrowserControlStartup();
     QApplication app(argc, argv);
-    if (argc > 1 && std::strcmp(argv[1], kChildFlag) == 0)
-        return runRound();
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (!arguments.isEmpty() && arguments.first() == QLatin1String(kChildFlag))
+        return runRound(arguments.value(1));
+    const QString only = arguments.value(0);
 
     QHash<QString, DemoTimes> times;
     QStringList order;
     for (int round = 0; round < kProcessRounds; ++round) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), { QString::fromLatin1(kChildFlag) });
+        child.start(QCoreApplication::applicationFilePath(), { QString::fromLatin1(kChildFlag), only });
         if (!child.waitForFinished(600000) || child.exitCode() != 0) {
             std::fprintf(stderr, "round %d failed\n", round);
             return 1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kivwidgets_global.h"
+
 #include <QPixmap>
 
 #include <functional>
@@ -16,23 +18,24 @@ class QString;
 namespace PictureCache {
 
 // The device pixels a logical pixel of the painter covers.
-qreal ratioOf(const QPainter &painter);
+KIVWIDGETS_AUTOTEST_EXPORT qreal ratioOf(const QPainter &painter);
 
 // What paint draws on a transparent picture of the logical size at the ratio,
 // kept under key (which names everything the drawing depends on besides
 // size and ratio). A paint that returns false gives a null picture.
-QPixmap painted(const QString &key, const QSize &size, qreal ratio,
+KIVWIDGETS_AUTOTEST_EXPORT QPixmap painted(const QString &key, const QSize &size, qreal ratio,
     const std::function<bool(QPainter &painter, const QRect &target)> &paint);
 
 // The SVG file rendered to fill the size.
-QPixmap svg(const QString &path, const QSize &size, qreal ratio);
+KIVWIDGETS_AUTOTEST_EXPORT QPixmap svg(const QString &path, const QSize &size, qreal ratio);
 // The picture file, scaled smoothly into the size with its aspect ratio kept.
-QPixmap scaled(const QString &path, const QSize &size, qreal ratio);
+KIVWIDGETS_AUTOTEST_EXPORT QPixmap scaled(const QString &path, const QSize &size, qreal ratio);
 // The picture file drawn over the whole size, stretched as needed.
-QPixmap stretched(const QString &path, const QSize &size, qreal ratio, Qt::TransformationMode mode);
+KIVWIDGETS_AUTOTEST_EXPORT QPixmap stretched(
+    const QString &path, const QSize &size, qreal ratio, Qt::TransformationMode mode);
 
 } // namespace PictureCache
 
 // Draws the SVG file over target at the painter's ratio; a file that does
 // not load draws nothing.
-void renderSvgFile(QPainter &painter, const QString &path, const QRect &target);
+KIVWIDGETS_AUTOTEST_EXPORT void renderSvgFile(QPainter &painter, const QString &path, const QRect &target);

@@ -8,7 +8,6 @@
 #include "AISignals.h"
 #include "BalloonTipInRoom.h"
 #include "FramelessManager.h"
-#include "ImageOp.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -20,6 +19,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <QtMath>
+#include <qdrawutil.h>
 
 namespace {
 
@@ -399,8 +399,6 @@ void painterClearPopWidght::showWidget()
 void painterClearPopWidght::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    // The shadowed panel is stretched at four times the size and drawn down
-    // smoothly, so its soft edges stay soft; it is made once a size and ratio.
     const QString key = QStringLiteral("painterclear|%1,%2,%3,%4")
                             .arg(m_shadowWidth)
                             .arg(m_shadowRadius)
@@ -411,17 +409,17 @@ void painterClearPopWidght::paintEvent(QPaintEvent *)
             const QPixmap source(QStringLiteral(":/images/painterclear_bg.png"));
             if (source.isNull())
                 return false;
+            // The panel's slices are cut from the picture smoothly enlarged four
+            // times, so its soft shadow stays soft when drawn down to the widget.
             const QPixmap scaled
                 = source.scaled(source.size() * kBackgroundScale, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            const auto inset
-                = [this](int side) { return (m_shadowWidth + side + m_shadowRadius) * kBackgroundScale + 8; };
-            const QPixmap stretched
-                = ImageOp::NinePatch(scaled, inset(-m_shadowOffsetX), inset(-m_shadowOffsetY), inset(m_shadowOffsetX),
-                    inset(m_shadowOffsetY), kBackgroundScale * area.width(), kBackgroundScale * area.height());
-            if (stretched.isNull())
+            const auto inset = [this](int side) { return m_shadowWidth + side + m_shadowRadius + 2; };
+            const QMargins slices(
+                inset(-m_shadowOffsetX), inset(-m_shadowOffsetY), inset(m_shadowOffsetX), inset(m_shadowOffsetY));
+            if (slices.left() + slices.right() > source.width() || slices.top() + slices.bottom() > source.height())
                 return false;
             target.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-            target.drawPixmap(area, stretched);
+            qDrawBorderPixmap(&target, area, slices, scaled, scaled.rect(), slices * kBackgroundScale);
             return true;
         });
     if (!background.isNull())
