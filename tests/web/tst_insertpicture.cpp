@@ -1,0 +1,248 @@
+#include "KivTestUtils.h"
+#include "KivWebTestEnv.h"
+#include "LocalHttpServer.h"
+#include "MessageCapture.h"
+#include "web/KivWebView.h"
+#include "web/KivWebViewCapabilities_p.h"
+
+#include "ClassroomControlCenter.h"
+#include "PrScrnProxy.h"
+
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+const QUrl kPageUrl(QStringLiteral("qrc:/kivtest/web/insertpicture.html"));
+
+// Hands every reply of the client back to it as {"type":"seen"}.
+const QString kEchoPage
+    = QStringLiteral("<html><head><script src='qrc:///qtwebchannel/qwebchannel.js'></script><script>"
+                     "new QWebChannel(qt.webChannelTransport, function (c) {"
+                     "  var w = c.objects.widget;"
+                     "  window.widget = w;"
+                     "  w.onMessage = function (s) {"
+                     "    w.postMessage(JSON.stringify({type: 'seen', data: {text: s}}));"
+                     "  };"
+                     "  w.postMessage(JSON.stringify({type: 'ready'}));"
+                     "});"
+                     "</script></head><body>page</body></html>");
+
+QJsonObject objectOf(const QString &text)
+{
+    return QJsonDocument::fromJson(text.toUtf8()).object();
+}
+
+QString compact(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+// The replies about pictures the page got, as their "data".
+class PictureReplies : public QObject
+{
+public:
+    explicit PictureReplies(KivWebView *view)
+    {
+        connect(
+            view, &KivWebView::postMessage, this, [this](const QString &type, const QString &, const QString &data) {
+                if (type == QLatin1String("ready"))
+                    ready = true;
+                if (type != QLatin1String("seen"))
+                    return;
+                const QJsonObject reply = objectOf(objectOf(data).value(QStringLiteral("text")).toString());
+                if (reply.value(QStringLiteral("type")).toString() == QLatin1String("basicCapacity_insertPicture")) {
+                    cbIds.append(reply.value(QStringLiteral("cbId")).toString());
+                    replies.append(reply.value(QStringLiteral("data")).toObject());
+                }
+            });
+    }
+
+    bool waitFor(int count, int timeoutMs = 10000)
+    {
+        return KivTest::waitUntil([this, count] { return replies.size() >= count; }, timeoutMs);
+    }
+
+    bool ready = false;
+    QList<QJsonObject> replies;
+    QStringList cbIds;
+};
+
+QJsonObject failure(qint64 id, const QString &message)
+{
+    return QJsonObject { { QStringLiteral("id"), id }, { QStringLiteral("code"), -1 },
+        { QStringLiteral("message"), message } };
+}
+
+} // namespace
+
+class TestInsertPicture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void captureTypes_data();
+    void captureTypes();
+    void emptyUploadAddress();
+    void cameraPhotoForThisViewOnly();
+    void cameraPhotoThatNeverComes();
+
+private:
+    bool openPage(KivWebView &view, PictureReplies &replies);
+    void request(KivWebView &view, qint64 id, int type, const QString &url = QString());
+};
+
+void TestInsertPicture::initTestCase()
+{
+    qRegisterMetaType<KivWebView::HideTypeSnapshot>();
+}
+
+void TestInsertPicture::init()
+{
+    PrScrnProxy::instance()->setCancelled(false);
+    KivPageCapabilities::setCameraPhotoTimeoutMs(KivPageCapabilities::kCameraPhotoTimeoutMs);
+}
+
+void TestInsertPicture::cleanup()
+{
+    PrScrnProxy::instance()->setCancelled(false);
+}
+
+bool TestInsertPicture::openPage(KivWebView &view, PictureReplies &replies)
+{
+    view.resize(400, 300);
+    view.show();
+    return KivTest::loadAndWait(&view, kPageUrl, kEchoPage) && KivTest::waitUntil([&replies] { return replies.ready; });
+}
+
+void TestInsertPicture::request(KivWebView &view, qint64 id, int type, const QString &url)
+{
+    const QJsonObject data { { QStringLiteral("id"), id }, { QStringLiteral("type"), type },
+        { QStringLiteral("uploadUrl"), url } };
+    emit view.getSignalHelper()->postMessage(
+        QStringLiteral("basicCapacity_insertPicture"), QStringLiteral("m"), compact(data));
+}
+
+void TestInsertPicture::captureTypes_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("hidden");
+    QTest::addColumn<int>("delayMs");
+    QTest::newRow("0 direct") << 0 << 0 << 0;
+    QTest::newRow("1 page hidden") << 1 << 1 << 300;
+    QTest::newRow("2 classroom hidden") << 2 << 2 << 500;
+    QTest::newRow("7 unknown") << 7 << 0 << 300;
+}
+
+void TestInsertPicture::captureTypes()
+{
+    QFETCH(int, type);
+    QFETCH(int, hidden);
+    QFETCH(int, delayMs);
+    KivWebView view;
+    PictureReplies replies(&view);
+    QVERIFY(openPage(view, replies));
+    PrScrnProxy::instance()->setCancelled(true);
+    QSignalSpy hide(&view, &KivWebView::signalHideWebViewBySnapshot);
+    QSignalSpy show(&view, &KivWebView::signalShowWebViewBySnapshot);
+    qint64 startedAfter = -1;
+    int hiddenAtStart = -1;
+    QElapsedTimer timer;
+    QObject context;
+    connect(PrScrnProxy::instance(), &PrScrnProxy::captureStarted, &context, [&](const QString &name) {
+        QCOMPARE(name, QStringLiteral("WebInsertPicture"));
+        startedAfter = timer.elapsed();
+        hiddenAtStart = hide.count();
+    });
+    MessageCapture capture;
+    timer.start();
+    request(view, 41, type);
+    QVERIFY(replies.waitFor(1));
+    QCOMPARE(replies.replies.constFirst(), failure(41, QStringLiteral("Screenshot failed or cancelled")));
+    QCOMPARE(replies.cbIds.constFirst(), QString());
+    QVERIFY2(startedAfter >= delayMs && startedAfter < delayMs + 1500, qPrintable(QString::number(startedAfter)));
+    QCOMPARE(hiddenAtStart, hidden ? 1 : 0);
+    QCOMPARE(hide.count(), hidden ? 1 : 0);
+    QCOMPARE(show.count(), hidden ? 1 : 0);
+    if (hidden) {
+        QCOMPARE(
+            hide.constFirst().constFirst().value<KivWebView::HideTypeSnapshot>(), KivWebView::HideTypeSnapshot(hidden));
+        QCOMPARE(
+            show.constFirst().constFirst().value<KivWebView::HideTypeSnapshot>(), KivWebView::HideTypeSnapshot(hidden));
+    }
+    QCOMPARE(capture.contains(QtWarningMsg, QStringLiteral("Unknown screenshot type: 7 for id: 41")), type == 7);
+    QVERIFY(capture.contains(QtInfoMsg, QStringLiteral("Screenshot request enqueued, id: 41 queue size: 1")));
+}
+
+void TestInsertPicture::emptyUploadAddress()
+{
+    KivWebView view;
+    PictureReplies replies(&view);
+    QVERIFY(openPage(view, replies));
+    request(view, 5, 0);
+    request(view, 6, 1);
+    QVERIFY(replies.waitFor(2));
+    QCOMPARE(replies.replies.at(0), failure(5, QStringLiteral("Upload URL is empty")));
+    QCOMPARE(replies.replies.at(1), failure(6, QStringLiteral("Upload URL is empty")));
+}
+
+void TestInsertPicture::cameraPhotoForThisViewOnly()
+{
+    KivWebView view;
+    KivWebView other;
+    PictureReplies replies(&view);
+    QVERIFY(openPage(view, replies));
+    QSignalSpy asked(ClassroomControlCenter::instance(), &ClassroomControlCenter::signalAuxiliaryCameraPhotoRequested);
+    request(view, 9, 3);
+    QCOMPARE(asked.count(), 1);
+    QCOMPARE(asked.constFirst().constFirst().value<QObject *>(), &view);
+    QPixmap photo(64, 48);
+    photo.fill(Qt::red);
+    emit ClassroomControlCenter::instance()->signalAuxiliaryCameraPhotoFinished(&other, photo);
+    KivTest::spinEventLoop(300);
+    QVERIFY(replies.replies.isEmpty());
+    emit ClassroomControlCenter::instance()->signalAuxiliaryCameraPhotoFinished(&view, photo);
+    QVERIFY(replies.waitFor(1));
+    // No address to upload to: the photo itself was taken.
+    QCOMPARE(replies.replies.constFirst(), failure(9, QStringLiteral("Upload URL is empty")));
+    // Nothing waits for a photo any more.
+    emit ClassroomControlCenter::instance()->signalAuxiliaryCameraPhotoFinished(&view, photo);
+    KivTest::spinEventLoop(300);
+    QCOMPARE(replies.replies.size(), 1);
+}
+
+void TestInsertPicture::cameraPhotoThatNeverComes()
+{
+    KivPageCapabilities::setCameraPhotoTimeoutMs(400);
+    KivWebView view;
+    PictureReplies replies(&view);
+    QVERIFY(openPage(view, replies));
+    PrScrnProxy::instance()->setCancelled(true);
+    QElapsedTimer timer;
+    timer.start();
+    request(view, 1, 3);
+    request(view, 2, 0);
+    QVERIFY(replies.waitFor(2));
+    QVERIFY(timer.elapsed() >= 400);
+    QCOMPARE(replies.replies.at(0), failure(1, QStringLiteral("Screenshot failed or cancelled")));
+    QCOMPARE(replies.replies.at(1), failure(2, QStringLiteral("Screenshot failed or cancelled")));
+
+    // The late photo of the first request is not taken for the next one.
+    request(view, 3, 3);
+    QPixmap photo(8, 8);
+    photo.fill(Qt::blue);
+    emit ClassroomControlCenter::instance()->signalAuxiliaryCameraPhotoFinished(&view, photo);
+    KivTest::spinEventLoop(100);
+    QCOMPARE(replies.replies.size(), 2);
+    emit ClassroomControlCenter::instance()->signalAuxiliaryCameraPhotoFinished(&view, photo);
+    QVERIFY(replies.waitFor(3));
+    QCOMPARE(replies.replies.at(2), failure(3, QStringLiteral("Upload URL is empty")));
+}
+
+KIV_WEB_TEST_MAIN(TestInsertPicture)
+#include "tst_insertpicture.moc"
