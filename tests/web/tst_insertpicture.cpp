@@ -9,8 +9,12 @@
 #include "PrScrnProxy.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QJsonDocument>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -91,8 +95,13 @@ private slots:
     void emptyUploadAddress();
     void cameraPhotoForThisViewOnly();
     void cameraPhotoThatNeverComes();
+    void uploadsThePictureAsPng();
+    void secondGrabWaitsForTheFirstUpload();
+    void failedUploads_data();
+    void failedUploads();
 
 private:
+    LocalHttpServer m_server;
     bool openPage(KivWebView &view, PictureReplies &replies);
     void request(KivWebView &view, qint64 id, int type, const QString &url = QString());
 };
@@ -100,6 +109,19 @@ private:
 void TestInsertPicture::initTestCase()
 {
     qRegisterMetaType<KivWebView::HideTypeSnapshot>();
+    QVERIFY(m_server.listen());
+    m_server.on("PUT", QStringLiteral("/up/ok"),
+        [](const LocalHttpServer::Request &) { return KivTest::content("{\"etag\":\"e1\"}", "application/json"); });
+    m_server.on("PUT", QStringLiteral("/up/slow"), [](const LocalHttpServer::Request &) {
+        LocalHttpServer::Response response = KivTest::content("", "text/plain");
+        response.delayMs = 1500;
+        return response;
+    });
+    m_server.on("PUT", QStringLiteral("/up/broken"), [](const LocalHttpServer::Request &) {
+        LocalHttpServer::Response response = KivTest::content("<Error>InternalError</Error>", "application/xml");
+        response.status = 500;
+        return response;
+    });
 }
 
 void TestInsertPicture::init()
@@ -242,6 +264,104 @@ void TestInsertPicture::cameraPhotoThatNeverComes()
     emit ClassroomControlCenter::instance()->signalAuxiliaryCameraPhotoFinished(&view, photo);
     QVERIFY(replies.waitFor(3));
     QCOMPARE(replies.replies.at(2), failure(3, QStringLiteral("Upload URL is empty")));
+}
+
+void TestInsertPicture::uploadsThePictureAsPng()
+{
+    // A window of a colour nothing else has, at a known place of the screen.
+    QWidget marker(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    marker.setAutoFillBackground(true);
+    QPalette palette = marker.palette();
+    palette.setColor(QPalette::Window, QColor(250, 0, 200));
+    marker.setPalette(palette);
+    marker.setGeometry(100, 120, 160, 90);
+    marker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&marker));
+    KivWebView view;
+    view.move(600, 500);
+    PictureReplies replies(&view);
+    QVERIFY(openPage(view, replies));
+    m_server.clearRequests();
+    MessageCapture capture;
+    const QString url = m_server.baseUrl().toString() + QStringLiteral("/up/ok?X-Signature=secret123&e=1");
+    request(view, 77, 0, url);
+    QVERIFY(replies.waitFor(1));
+    QCOMPARE(replies.replies.constFirst(),
+        QJsonObject({ { QStringLiteral("id"), 77 }, { QStringLiteral("code"), 0 },
+            { QStringLiteral("response"), QJsonObject { { QStringLiteral("etag"), QStringLiteral("e1") } } } }));
+    const QList<LocalHttpServer::Request> puts = m_server.requests(QStringLiteral("/up/ok"));
+    QCOMPARE(puts.size(), 1);
+    QCOMPARE(puts.constFirst().query.queryItemValue(QStringLiteral("X-Signature")), QStringLiteral("secret123"));
+    QCOMPARE(puts.constFirst().headers.value("content-type"), QByteArray("application/octet-stream"));
+    QImage picture;
+    QVERIFY(picture.loadFromData(puts.constFirst().body, "PNG"));
+    const qreal ratio = picture.width() / qreal(QGuiApplication::primaryScreen()->geometry().width());
+    QCOMPARE(picture.pixelColor(QPoint(180 * ratio, 165 * ratio)), QColor(250, 0, 200));
+    QVERIFY(picture.pixelColor(QPoint(20 * ratio, 20 * ratio)) != QColor(250, 0, 200));
+    QVERIFY(capture.containsPart(QtInfoMsg, QStringLiteral("Upload succeeded for id: 77")));
+    for (const MessageCapture::Entry &entry : capture.entries())
+        QVERIFY2(!entry.text.contains(QLatin1String("secret123")), qPrintable(entry.text));
+}
+
+void TestInsertPicture::secondGrabWaitsForTheFirstUpload()
+{
+    KivWebView view;
+    PictureReplies replies(&view);
+    QVERIFY(openPage(view, replies));
+    m_server.clearRequests();
+    QElapsedTimer timer;
+    QList<qint64> starts;
+    QObject context;
+    connect(PrScrnProxy::instance(), &PrScrnProxy::captureStarted, &context, [&] { starts.append(timer.elapsed()); });
+    timer.start();
+    const QString url = m_server.baseUrl().toString() + QStringLiteral("/up/slow?n=");
+    request(view, 1, 0, url + QLatin1Char('1'));
+    request(view, 2, 0, url + QLatin1Char('2'));
+    QCOMPARE(starts.size(), 1);
+    QVERIFY(replies.waitFor(2));
+    QCOMPARE(starts.size(), 2);
+    // The second grab came once the first picture was on its way, long before its answer.
+    QVERIFY2(starts.at(1) < 1500, qPrintable(QString::number(starts.at(1))));
+    const QList<LocalHttpServer::Request> puts = m_server.requests(QStringLiteral("/up/slow"));
+    QCOMPARE(puts.size(), 2);
+    QCOMPARE(puts.at(0).query.queryItemValue(QStringLiteral("n")), QStringLiteral("1"));
+    QCOMPARE(puts.at(1).query.queryItemValue(QStringLiteral("n")), QStringLiteral("2"));
+    for (const QJsonObject &reply : replies.replies)
+        QCOMPARE(reply.value(QStringLiteral("code")).toInt(), 0);
+}
+
+void TestInsertPicture::failedUploads_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("local");
+    QTest::newRow("500") << QStringLiteral("/up/broken") << false;
+    QTest::newRow("no route") << QStringLiteral("/up/missing") << false;
+    QTest::newRow("file address") << QString() << true;
+}
+
+void TestInsertPicture::failedUploads()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, local);
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("overwritten.txt"));
+    const QString url = local ? QUrl::fromLocalFile(target).toString() + QStringLiteral("?sig=secret456")
+                              : m_server.baseUrl().toString() + path + QStringLiteral("?sig=secret456");
+    KivWebView view;
+    PictureReplies replies(&view);
+    QVERIFY(openPage(view, replies));
+    MessageCapture capture;
+    request(view, 13, 0, url);
+    QVERIFY(replies.waitFor(1));
+    const QJsonObject reply = replies.replies.constFirst();
+    QCOMPARE(reply.value(QStringLiteral("id")).toInt(), 13);
+    QCOMPARE(reply.value(QStringLiteral("code")).toInt(), -1);
+    QVERIFY2(reply.value(QStringLiteral("message")).toString().startsWith(QLatin1String("Upload failed: ")),
+        qPrintable(reply.value(QStringLiteral("message")).toString()));
+    QVERIFY(!QFileInfo::exists(target));
+    QVERIFY(capture.containsPart(QtWarningMsg, QStringLiteral("Upload failed for id: 13 Error:")));
+    for (const MessageCapture::Entry &entry : capture.entries())
+        QVERIFY2(!entry.text.contains(QLatin1String("secret456")), qPrintable(entry.text));
 }
 
 KIV_WEB_TEST_MAIN(TestInsertPicture)
