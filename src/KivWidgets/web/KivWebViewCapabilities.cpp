@@ -284,7 +284,9 @@ void KivWebView::processNextScreenshotRequest()
         qWarning() << "Unknown screenshot type:" << head.type << "for id:" << head.id;
         break;
     }
-    QTimer::singleShot(KivPageCapabilities::grabDelayMs(head.type), this, &KivWebView::startScreenGrab);
+    // The page or the classroom must be out of the way before the grab, not just about.
+    QTimer::singleShot(
+        KivPageCapabilities::grabDelayMs(head.type), Qt::PreciseTimer, this, &KivWebView::startScreenGrab);
 }
 
 void KivWebView::startScreenGrab()
