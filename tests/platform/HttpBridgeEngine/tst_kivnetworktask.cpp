@@ -349,9 +349,11 @@ void TestKivNetworkTask::callbackSkippedWhenGuardIsGone()
     const KivNetworkTaskPtr task = KivNetworkUtil::instance()->postUrlEncoded("/slow", RequestParams());
     QSignalSpy over(task.get(), &KivNetworkTask::sigTaskOver);
     task->run(guard.get(), [&called](KivNetworkResultPtr) { called = true; });
-    QTRY_COMPARE(m_server.requests("/slow").size(), 1);
+    // Gone while the request is on its way.
     guard.reset();
     QTRY_COMPARE(over.count(), 1);
+    QVERIFY(over.at(0).at(0).value<KivNetworkResultPtr>()->isSuccess());
+    QCOMPARE(m_server.requests("/slow").size(), 1);
     QTest::qWait(100);
     QVERIFY(!called);
 }
