@@ -1,20 +1,13 @@
 #include "diff_match_patch.h"
 
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QProcess>
+#include "DiffPeer.h"
+
 #include <QRandomGenerator>
 #include <QTest>
 
 namespace {
 
-const char *const kPeerPython = "/usr/bin/python3";
-
-struct Pair {
-    QString a;
-    QString b;
-};
+using Pair = QPair<QString, QString>;
 
 // Characters on which Qt's and Python's letter and space classes agree.
 const QStringList &alphabet()
@@ -157,53 +150,18 @@ private slots:
     void pastDeadlineReplacesWholeText();
 
 private:
-    QList<QList<Diff>> runPeer(const QList<Pair> &pairs);
-
     QMap<quint32, QList<QList<Diff>>> m_peer;
     QList<QList<Diff>> m_fixedPeer;
 };
 
-QList<QList<Diff>> TestDiffMatchPatch::runPeer(const QList<Pair> &pairs)
-{
-    QJsonArray input;
-    for (const Pair &p : pairs)
-        input.append(QJsonArray { p.a, p.b });
-    QProcess peer;
-    peer.start(QString::fromLatin1(kPeerPython), { QStringLiteral(KIV_DMP_PEER_SCRIPT) });
-    if (!peer.waitForStarted(10000))
-        return {};
-    peer.write(QJsonDocument(input).toJson(QJsonDocument::Compact));
-    peer.closeWriteChannel();
-    if (!peer.waitForFinished(60000) || peer.exitCode() != 0) {
-        qInfo("peer failed: %s", peer.readAllStandardError().constData());
-        return {};
-    }
-    QList<QList<Diff>> out;
-    const QJsonArray results = QJsonDocument::fromJson(peer.readAllStandardOutput()).array();
-    for (const QJsonValue &result : results) {
-        QList<Diff> runs;
-        for (const QJsonValue &run : result.toArray()) {
-            const int op = run.toArray().at(0).toInt();
-            runs.append(Diff(op < 0 ? DELETE : op > 0 ? INSERT : EQUAL, run.toArray().at(1).toString()));
-        }
-        out.append(runs);
-    }
-    return out;
-}
-
 void TestDiffMatchPatch::initTestCase()
 {
-    QVERIFY2(QFile::exists(QString::fromLatin1(kPeerPython)), "the peer needs the system's python3");
-    QProcess probe;
-    probe.start(QString::fromLatin1(kPeerPython), { QStringLiteral("-c"), QStringLiteral("import diff_match_patch") });
-    QVERIFY(probe.waitForFinished(10000));
-    QVERIFY2(probe.exitCode() == 0, "python3-diff-match-patch is missing: run scripts/setup");
-
     QList<Pair> all = fixedPairs();
     for (quint32 seed = 1; seed <= 12; ++seed)
         all += pairsFor(seed);
-    const QList<QList<Diff>> results = runPeer(all);
-    QCOMPARE(results.size(), all.size());
+    QString error;
+    const QList<QList<Diff>> results = KivTest::peerDiffs(all, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     const int fixed = fixedPairs().size();
     m_fixedPeer = results.mid(0, fixed);
     int at = fixed;
@@ -230,12 +188,12 @@ void TestDiffMatchPatch::matchesPeer()
     QCOMPARE(expected.size(), pairs.size());
     diff_match_patch dmp;
     for (int i = 0; i < pairs.size(); ++i) {
-        const QList<Diff> ours = dmp.diff_main(pairs[i].a, pairs[i].b);
+        const QList<Diff> ours = dmp.diff_main(pairs[i].first, pairs[i].second);
         if (ours != expected[i]) {
             const QString message = QStringLiteral("seed %1 pair %2\n  text1: %3\n  text2: %4\n  ours: %5\n  peer: %6")
                                         .arg(seed)
                                         .arg(i)
-                                        .arg(pairs[i].a, pairs[i].b, describe(ours), describe(expected[i]));
+                                        .arg(pairs[i].first, pairs[i].second, describe(ours), describe(expected[i]));
             QFAIL(qPrintable(message));
         }
     }
