@@ -612,72 +612,69 @@ private:
     // the texts count as wholly replaced.
     Runs bisect(const Text &text1, const Text &text2) const
     {
-        const std::ptrdiff_t length1 = std::ptrdiff_t(text1.size());
-        const std::ptrdiff_t length2 = std::ptrdiff_t(text2.size());
-        const std::ptrdiff_t maxD = (length1 + length2 + 1) / 2;
-        const std::ptrdiff_t offset = maxD;
-        const std::ptrdiff_t vLength = 2 * maxD;
-        std::vector<std::ptrdiff_t> v1(std::size_t(vLength), -1);
-        v1[std::size_t(offset + 1)] = 0;
-        std::vector<std::ptrdiff_t> v2 = v1;
-        const std::ptrdiff_t delta = length1 - length2;
+        using Index = std::ptrdiff_t;
+        const Index length1 = Index(text1.size());
+        const Index length2 = Index(text2.size());
+        const Index maxD = (length1 + length2 + 1) / 2;
+        const Index offset = maxD;
+        const Index vLength = 2 * maxD;
+        std::vector<Index> forward(std::size_t(vLength), -1);
+        forward[std::size_t(offset + 1)] = 0;
+        std::vector<Index> reverse = forward;
+        const Index delta = length1 - length2;
         const bool front = delta % 2 != 0;
-        std::ptrdiff_t k1start = 0, k1end = 0, k2start = 0, k2end = 0;
-        for (std::ptrdiff_t d = 0; d < maxD; ++d) {
+
+        // One direction's furthest reaching paths; match tells whether the
+        // x-th and y-th characters from that direction's start agree.
+        struct Walk {
+            std::vector<Index> &v;
+            Index kStart = 0;
+            Index kEnd = 0;
+        };
+        auto step = [&](Walk &walk, Index d, Index k, const auto &match) {
+            const Index kOffset = offset + k;
+            std::vector<Index> &v = walk.v;
+            Index x = (k == -d || (k != d && v[std::size_t(kOffset - 1)] < v[std::size_t(kOffset + 1)]))
+                ? v[std::size_t(kOffset + 1)]
+                : v[std::size_t(kOffset - 1)] + 1;
+            Index y = x - k;
+            while (x < length1 && y < length2 && match(x, y)) {
+                ++x;
+                ++y;
+            }
+            v[std::size_t(kOffset)] = x;
+            if (x > length1)
+                walk.kEnd += 2;
+            else if (y > length2)
+                walk.kStart += 2;
+            else
+                return std::make_pair(x, y);
+            return std::make_pair(Index(-1), Index(-1));
+        };
+        auto fromStart = [&](Index x, Index y) { return text1[std::size_t(x)] == text2[std::size_t(y)]; };
+        auto fromEnd = [&](Index x, Index y) {
+            return text1[std::size_t(length1 - x - 1)] == text2[std::size_t(length2 - y - 1)];
+        };
+
+        Walk ahead { forward };
+        Walk back { reverse };
+        for (Index d = 0; d < maxD; ++d) {
             if (m_timed && Clock::now() > m_deadline)
                 break;
-            for (std::ptrdiff_t k1 = -d + k1start; k1 < d + 1 - k1end; k1 += 2) {
-                const std::ptrdiff_t k1Offset = offset + k1;
-                std::ptrdiff_t x1;
-                if (k1 == -d || (k1 != d && v1[std::size_t(k1Offset - 1)] < v1[std::size_t(k1Offset + 1)]))
-                    x1 = v1[std::size_t(k1Offset + 1)];
-                else
-                    x1 = v1[std::size_t(k1Offset - 1)] + 1;
-                std::ptrdiff_t y1 = x1 - k1;
-                while (x1 < length1 && y1 < length2 && text1[std::size_t(x1)] == text2[std::size_t(y1)]) {
-                    ++x1;
-                    ++y1;
-                }
-                v1[std::size_t(k1Offset)] = x1;
-                if (x1 > length1) {
-                    k1end += 2;
-                } else if (y1 > length2) {
-                    k1start += 2;
-                } else if (front) {
-                    const std::ptrdiff_t k2Offset = offset + delta - k1;
-                    if (k2Offset >= 0 && k2Offset < vLength && v2[std::size_t(k2Offset)] != -1) {
-                        const std::ptrdiff_t x2 = length1 - v2[std::size_t(k2Offset)];
-                        if (x1 >= x2)
-                            return bisectSplit(text1, text2, std::size_t(x1), std::size_t(y1));
-                    }
-                }
+            for (Index k1 = -d + ahead.kStart; k1 < d + 1 - ahead.kEnd; k1 += 2) {
+                const auto [x1, y1] = step(ahead, d, k1, fromStart);
+                const Index k2Offset = offset + delta - k1;
+                if (x1 >= 0 && front && k2Offset >= 0 && k2Offset < vLength && reverse[std::size_t(k2Offset)] != -1
+                    && x1 >= length1 - reverse[std::size_t(k2Offset)])
+                    return bisectSplit(text1, text2, std::size_t(x1), std::size_t(y1));
             }
-            for (std::ptrdiff_t k2 = -d + k2start; k2 < d + 1 - k2end; k2 += 2) {
-                const std::ptrdiff_t k2Offset = offset + k2;
-                std::ptrdiff_t x2;
-                if (k2 == -d || (k2 != d && v2[std::size_t(k2Offset - 1)] < v2[std::size_t(k2Offset + 1)]))
-                    x2 = v2[std::size_t(k2Offset + 1)];
-                else
-                    x2 = v2[std::size_t(k2Offset - 1)] + 1;
-                std::ptrdiff_t y2 = x2 - k2;
-                while (x2 < length1 && y2 < length2
-                    && text1[std::size_t(length1 - x2 - 1)] == text2[std::size_t(length2 - y2 - 1)]) {
-                    ++x2;
-                    ++y2;
-                }
-                v2[std::size_t(k2Offset)] = x2;
-                if (x2 > length1) {
-                    k2end += 2;
-                } else if (y2 > length2) {
-                    k2start += 2;
-                } else if (!front) {
-                    const std::ptrdiff_t k1Offset = offset + delta - k2;
-                    if (k1Offset >= 0 && k1Offset < vLength && v1[std::size_t(k1Offset)] != -1) {
-                        const std::ptrdiff_t x1 = v1[std::size_t(k1Offset)];
-                        const std::ptrdiff_t y1 = offset + x1 - k1Offset;
-                        if (x1 >= length1 - x2)
-                            return bisectSplit(text1, text2, std::size_t(x1), std::size_t(y1));
-                    }
+            for (Index k2 = -d + back.kStart; k2 < d + 1 - back.kEnd; k2 += 2) {
+                const Index x2 = step(back, d, k2, fromEnd).first;
+                const Index k1Offset = offset + delta - k2;
+                if (x2 >= 0 && !front && k1Offset >= 0 && k1Offset < vLength && forward[std::size_t(k1Offset)] != -1) {
+                    const Index x1 = forward[std::size_t(k1Offset)];
+                    if (x1 >= length1 - x2)
+                        return bisectSplit(text1, text2, std::size_t(x1), std::size_t(offset + x1 - k1Offset));
                 }
             }
         }

@@ -313,7 +313,8 @@ void TestVoiceDescWidget::textWhileHiddenNeverShows()
     QVERIFY(m_capture->contains(QtInfoMsg, QStringLiteral("asr===user hide asr, do not process text")));
     QVERIFY(m_capture->contains(QtInfoMsg, QStringLiteral("asr===reset wait timer when user hide asr")));
     QTRY_COMPARE_WITH_TIMEOUT(silent.count(), 1, 5000);
-    QVERIFY(clock.elapsed() >= 2900);
+    // A coarse timer may fire up to 5% early.
+    QVERIFY(clock.elapsed() >= 2850);
     QVERIFY(textLabel(panel)->text().isEmpty());
 }
 
