@@ -18,64 +18,13 @@ using namespace ViewerTest;
 
 namespace {
 
-using Desc = KV::MultiwayScreenDescriptionTransmit;
-using Piece = KV::MultiwayShareData::Down;
-using Control = KV::MultiwayShareContrl::Down;
-
-QByteArray info(quint16 tileWidth, quint16 tileHeight, quint16 width, quint16 height)
-{
-    const quint16 values[ScreenInfoBlock::FieldCount] = { tileWidth, tileHeight, width, height };
-    QByteArray bytes;
-    writeScreenInfo(&bytes, values);
-    return bytes;
-}
-
 // The picture most tests use: 128 x 64 in two 64 x 64 blocks.
 const QByteArray kInfo = info(64, 64, 128, 64);
-
-std::shared_ptr<Desc> desc(
-    quint32 version, const QByteArray &screenInfo, quint16 total, const std::vector<VideoDataBlock> &blocks)
-{
-    auto d = std::make_shared<Desc>();
-    d->SetCID(kCid);
-    d->SetGroupID(kGroup);
-    d->SetScreenID(kScreenId);
-    d->SetScreenVersion(version);
-    d->SetScreenInfo(common::util::Binary(screenInfo));
-    d->SetTotalBlockNumber(total);
-    d->SetBlocklist(blocks);
-    d->SetSourceUID(kSharer);
-    return d;
-}
 
 std::shared_ptr<Piece> piece(
     quint32 screenVersion, quint16 index, quint32 blockVersion, quint8 count, quint8 k, const QByteArray &data)
 {
-    auto p = std::make_shared<Piece>();
-    p->SetCID(kCid);
-    p->SetGroupID(kGroup);
-    p->SetScreenID(kScreenId);
-    p->SetScreenVersion(screenVersion);
-    p->SetScreenInfo(common::util::Binary(kInfo));
-    p->SetTotalBlockNumber(2);
-    p->SetBlockOffset(index);
-    p->SetBlockVersion(blockVersion);
-    p->SetTotalPacketNumber(count);
-    p->SetPacketOffset(k);
-    p->SetPacketData(common::util::Binary(data));
-    p->SetSourceUID(kSharer);
-    return p;
-}
-
-std::shared_ptr<Control> control(quint8 option, quint64 source = kSharer)
-{
-    auto c = std::make_shared<Control>();
-    c->SetCID(kCid);
-    c->SetGroupID(kGroup);
-    c->SetScreenID(kScreenId);
-    c->SetControlOption(option);
-    c->SetSourceUID(source);
-    return c;
+    return ViewerTest::piece(screenVersion, kInfo, 2, index, blockVersion, count, k, data);
 }
 
 // A header that announces 16000 x 16000 pixels in front of 30 KB.
@@ -585,6 +534,9 @@ void TestScreenShareReceiver::peerScripts_data()
     QTest::newRow("another tile size at the same version")
         << QVariantList { d(1, kInfo, 2, { { 0, 1, 1, {} } }), d(1, info(32, 64, 128, 64), 4, { { 0, 1, 1, {} } }) }
         << 2 << 4 << true << false << 5000;
+    QTest::newRow("another tile size after one without tiles") << QVariantList { d(1, kInfo, 2, { { 0, 1, 1, {} } }),
+        d(2, info(0, 0, 128, 64), 2, {}), d(3, info(32, 32, 128, 64), 8, { { 0, 1, 1, {} } }) }
+                                                               << 2 << 8 << true << false << 5000;
     QTest::newRow("same grid in a newer description")
         << QVariantList { d(1, kInfo, 2, { { 0, 1, 1, {} } }), d(2, kInfo, 2, { { 0, 2, 1, {} } }) } << 1 << 2 << true
         << false << 5000;

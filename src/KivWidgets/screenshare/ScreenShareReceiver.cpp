@@ -124,6 +124,7 @@ public:
     quint16 height = 0;
     quint16 tileWidth = 0;
     quint16 tileHeight = 0;
+    QSize gridTile; // the tile size the records were laid out for
     quint32 screenVersion = 0;
     std::vector<SSRecImageRect> rects;
     std::unique_ptr<ScreenShareTimer> recTimer;
@@ -369,7 +370,6 @@ void ScreenShareReceiver::packetDataDesc(std::shared_ptr<KV::MultiwayScreenDescr
     const quint32 version = response->GetScreenVersion();
     quint16 newWidth = 0;
     quint16 newHeight = 0;
-    const QSize heldTile(d->tileWidth, d->tileHeight);
     const common::util::Binary &info = response->GetScreenInfo();
     if (!info.isEmpty()) {
         quint16 values[ScreenInfoBlock::FieldCount] = {};
@@ -405,8 +405,9 @@ void ScreenShareReceiver::packetDataDesc(std::shared_ptr<KV::MultiwayScreenDescr
     total = d->boundedTotal(total);
     // Another grid on a picture the host already holds moves every cell, as
     // a new size does.
-    const bool regridded = !resized && d->width != 0 && d->height != 0 && !heldTile.isEmpty()
-        && (heldTile != QSize(d->tileWidth, d->tileHeight) || total != d->totalBlocks);
+    const QSize tile(d->tileWidth, d->tileHeight);
+    const bool regridded
+        = !resized && d->width != 0 && d->height != 0 && (tile != d->gridTile || total != d->totalBlocks);
     if (resized || regridded) {
         emit SSWinChange(d->width, d->height, total);
         clear = true;
@@ -415,6 +416,7 @@ void ScreenShareReceiver::packetDataDesc(std::shared_ptr<KV::MultiwayScreenDescr
         d->rects.clear();
         d->requests.clear();
         d->totalBlocks = total;
+        d->gridTile = tile;
         d->rects.resize(d->totalBlocks);
     }
 
