@@ -48,8 +48,12 @@ mkdir -p "$scratch/home" "$scratch/config" "$scratch/data" "$scratch/cache" "$sc
 chmod 700 "$scratch/runtime"
 export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" \
   XDG_CACHE_HOME="$scratch/cache" XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=offscreen
-lsan="suppressions=$here/../support/lsan.supp"
-if [ "$target" = richimage ]; then lsan="suppressions=$here/qtjson-lsan.supp"; fi
+suppressions="$scratch/lsan.supp"
+cat "$here/../support/lsan.supp" >"$suppressions"
+case "$target" in
+  richimage | pagemessage | folderpicker) cat "$here/qtjson-lsan.supp" >>"$suppressions" ;;
+esac
+lsan="suppressions=$suppressions"
 echo "fuzz: $target for ${seconds}s"
 if ! ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="$lsan" UBSAN_OPTIONS=print_stacktrace=1 "$binary" \
     -max_total_time="$seconds" -max_len=65536 -timeout=25 -rss_limit_mb=2048 -print_final_stats=1 \

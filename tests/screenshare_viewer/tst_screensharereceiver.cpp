@@ -550,6 +550,13 @@ void TestScreenShareReceiver::peerScripts()
     QFETCH(bool, asksAfterwards);
     QFETCH(bool, emptySummary);
     QFETCH(int, advanceMs);
+    // No player: a host would not hold a picture of 65535 x 65535.
+    m_viewer.reset();
+    m_room->setJoiningUser(kViewer);
+    ScreenShareReceiver receiver(nullptr, kCid, kSharer, kGroup, kScreenHigh, kScreenLow, 0, 0);
+    QSignalSpy winChange(&receiver, &ScreenShareReceiver::SSWinChange);
+    QSignalSpy draws(&receiver, &ScreenShareReceiver::SSCellDraw);
+    flush();
     MessageCapture messages;
     quint64 asksBefore = 0;
     for (const QVariant &step : script) {
@@ -565,14 +572,13 @@ void TestScreenShareReceiver::peerScripts()
     // Past the ask passes and, where a piece came, the first summary.
     m_clock->advance(advanceMs);
     flush();
-    QCOMPARE(m_viewer->winChanges, winChanges);
+    QCOMPARE(winChange.count(), winChanges);
     if (cells >= 0)
-        QCOMPARE(m_viewer->lastCells, cells);
+        QCOMPARE(int(winChange.last().at(2).value<ushort>()), cells);
     QCOMPARE(m_room->stats().asksReceived > asksBefore, asksAfterwards);
     if (emptySummary)
-        QVERIFY(
-            messages.contains(QtInfoMsg, prefixOf(m_viewer->receiver.get()) + QStringLiteral("Screenshare summary: ")));
-    QCOMPARE(m_viewer->drawCount, 0);
+        QVERIFY(messages.contains(QtInfoMsg, prefixOf(&receiver) + QStringLiteral("Screenshare summary: ")));
+    QCOMPARE(draws.count(), 0);
     KIV_VERIFY_NO_PROBLEMS(messages);
 }
 
