@@ -1,6 +1,6 @@
 #include "KivGestureGuideWidget.h"
 
-#include "SvgPictureCache_p.h"
+#include "basic/PictureCache_p.h"
 #include "basic/TrId.h"
 
 #include "CoreEngine.h"
@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QOperatingSystemVersion>
 #include <QPainter>
 #include <QResizeEvent>
@@ -64,6 +65,7 @@ NoGrayLabel::NoGrayLabel(QWidget *parent, Qt::WindowFlags flags) : QLabel(parent
 void NoGrayLabel::setPixmapPath(const QString &path)
 {
     m_path = path;
+    m_sourceSize = QImageReader(path).size();
     if (!isEnabled())
         update();
 }
@@ -74,25 +76,15 @@ void NoGrayLabel::paintEvent(QPaintEvent *event)
         QLabel::paintEvent(event);
         return;
     }
-    // Decoded once per path and scaled once per size and ratio.
-    if (m_sourcePath != m_path) {
-        m_sourcePath = m_path;
-        m_source = QPixmap(m_path);
-        m_scaled = QPixmap();
-    }
-    if (m_source.isNull())
+    if (m_sourceSize.isEmpty())
         return;
-    const QSize target = m_source.size().scaled(size(), Qt::KeepAspectRatio);
-    const qreal dpr = devicePixelRatioF();
-    const QSize pixels = target * dpr;
-    if (m_scaled.size() != pixels || !qFuzzyCompare(m_scaled.devicePixelRatio(), dpr)) {
-        m_scaled = m_source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        m_scaled.setDevicePixelRatio(dpr);
-    }
-    QRect rect(QPoint(0, 0), target);
-    rect.moveCenter(this->rect().center());
+    // Scaled once per size and ratio, kept by the picture cache.
+    const QSize target = m_sourceSize.scaled(size(), Qt::KeepAspectRatio);
+    QRect area(QPoint(0, 0), target);
+    area.moveCenter(rect().center());
     QPainter painter(this);
-    painter.drawPixmap(rect.topLeft(), m_scaled);
+    painter.drawPixmap(
+        area.topLeft(), PictureCache::stretched(m_path, target, devicePixelRatioF(), Qt::SmoothTransformation));
 }
 
 // KivGestureLabel
@@ -339,6 +331,6 @@ void KivGestureGuideWidget::paintEvent(QPaintEvent *)
 {
     paintStyledBackground(this);
     QPainter painter(this);
-    painter.drawPixmap(rect(),
-        renderedSvg(QStringLiteral(":/images/guestureguedebg.svg"), size(), devicePixelRatioF(), &m_background));
+    painter.drawPixmap(
+        rect(), PictureCache::svg(QStringLiteral(":/images/guestureguedebg.svg"), size(), devicePixelRatioF()));
 }

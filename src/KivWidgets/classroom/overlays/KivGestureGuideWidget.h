@@ -27,9 +27,7 @@ protected:
 
 private:
     QString m_path;
-    QPixmap m_source;
-    QString m_sourcePath;
-    QPixmap m_scaled;
+    QSize m_sourceSize;
 };
 
 // One tile of the guide: a gesture picture above its caption.
@@ -89,5 +87,4 @@ private:
     double m_scaleFactor = 0.0;
     Type m_type;
     QMargins m_shrinkedMargins;
-    QPixmap m_background;
 };

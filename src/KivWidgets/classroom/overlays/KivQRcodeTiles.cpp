@@ -1,6 +1,6 @@
 #include "KivQRcodeTiles.h"
 
-#include "SvgPictureCache_p.h"
+#include "basic/PictureCache_p.h"
 #include "basic/TrId.h"
 
 #include <QHBoxLayout>
@@ -57,9 +57,9 @@ void paintCard(QWidget *tile, const QPixmap &background, bool whiteCard)
         painter.drawRect(tile->rect().adjusted(8, 8, -8, -8));
 }
 
-QPixmap cardPicture(QWidget *tile, QPixmap *cache)
+QPixmap cardPicture(QWidget *tile)
 {
-    return renderedSvg(QString::fromLatin1(kCardBackground), tile->size(), tile->devicePixelRatioF(), cache);
+    return PictureCache::svg(QString::fromLatin1(kCardBackground), tile->size(), tile->devicePixelRatioF());
 }
 
 } // namespace
@@ -115,7 +115,7 @@ void KivQRcodeGeneratError::setIsShowBackgroundImage(bool show)
 void KivQRcodeGeneratError::paintEvent(QPaintEvent *)
 {
     if (m_showBackground)
-        paintCard(this, cardPicture(this, &m_background), true);
+        paintCard(this, cardPicture(this), true);
 }
 
 // KivQRcodeGenerating
@@ -165,7 +165,8 @@ KivQRcodeGenerating::KivQRcodeGenerating(QWidget *parent) : QWidget(parent), m_f
     m_movie->setFileName(QStringLiteral(":/homework/images/homework/kivloading.gif"));
     m_movie->start();
     m_backgroundRenderer = new QSvgRenderer(this);
-    m_backgroundRenderer->load(QString::fromLatin1(kCardBackground));
+    m_backgroundPath = QString::fromLatin1(kCardBackground);
+    m_backgroundRenderer->load(m_backgroundPath);
     m_form->label_2->setText(trId("ID_kivqrcodegenerating_Generating"));
 }
 
@@ -185,7 +186,6 @@ void KivQRcodeGenerating::setBorderPic(const QString &path)
 {
     m_backgroundRenderer->load(path);
     m_backgroundPath = path;
-    m_background = QPixmap();
 }
 
 void KivQRcodeGenerating::setIsShowBackgroundImage(bool show)
@@ -200,10 +200,16 @@ void KivQRcodeGenerating::paintEvent(QPaintEvent *)
         painter.fillRect(rect().adjusted(8, 8, -8, -8), Qt::white);
         return;
     }
-    // The kept renderer draws into a picture once per size and ratio.
-    if (!svgCacheFits(m_background, size(), devicePixelRatioF()))
-        m_background = renderSvgPicture(*m_backgroundRenderer, size(), devicePixelRatioF());
-    paintCard(this, m_background, true);
+    // The kept renderer draws into a picture once per source, size and ratio.
+    QSvgRenderer *renderer = m_backgroundRenderer;
+    const QPixmap background = PictureCache::painted(QStringLiteral("qrcode-generating|") + m_backgroundPath, size(),
+        devicePixelRatioF(), [renderer](QPainter &painter, const QRect &target) {
+            if (!renderer->isValid())
+                return false;
+            renderer->render(&painter, target);
+            return true;
+        });
+    paintCard(this, background, true);
 }
 
 // KivQRcodeSucessWidget
@@ -252,5 +258,5 @@ void KivQRcodeSucessWidget::mousePressEvent(QMouseEvent *event)
 void KivQRcodeSucessWidget::paintEvent(QPaintEvent *)
 {
     if (m_showBackground)
-        paintCard(this, cardPicture(this, &m_background), false);
+        paintCard(this, cardPicture(this), false);
 }

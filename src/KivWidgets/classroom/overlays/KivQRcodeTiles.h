@@ -35,7 +35,6 @@ private:
     struct Form;
     std::unique_ptr<Form> m_form;
     bool m_showBackground = true;
-    QPixmap m_background;
 };
 
 // The code is being made: a looping spinner above a line of text. The spinner
@@ -62,7 +61,6 @@ private:
     bool m_showBackground = true;
     QSvgRenderer *m_backgroundRenderer = nullptr;
     QString m_backgroundPath;
-    QPixmap m_background;
 };
 
 // The code is there: its picture, which a left press asks to show larger.
@@ -87,5 +85,4 @@ private:
     struct Form;
     std::unique_ptr<Form> m_form;
     bool m_showBackground = true;
-    QPixmap m_background;
 };

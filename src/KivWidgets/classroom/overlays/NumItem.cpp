@@ -2,7 +2,7 @@
 
 #include "AvatarManager.h"
 #include "ImageOp.h"
-#include "SvgPictureCache_p.h"
+#include "basic/PictureCache_p.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -51,8 +51,7 @@ void NumItem::paint(QPainter *painter, const QStyleOptionViewItem &option, const
 
     if (selected) {
         const QRect iconRect = deleteIconRect(row);
-        painter->drawPixmap(
-            iconRect, renderedSvg(QStringLiteral(":/images/clean.svg"), iconRect.size(), dpr, &m_cleanIcon));
+        painter->drawPixmap(iconRect, PictureCache::svg(QStringLiteral(":/images/clean.svg"), iconRect.size(), dpr));
     }
     painter->restore();
 }

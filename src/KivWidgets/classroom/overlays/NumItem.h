@@ -31,6 +31,5 @@ signals:
 private:
     QPixmap shapedAvatar(quint64 uid, qreal dpr) const;
 
-    mutable QPixmap m_cleanIcon;
     mutable QHash<QString, QPixmap> m_avatars;
 };
