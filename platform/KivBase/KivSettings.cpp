@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -22,6 +23,7 @@ QString configFolder()
 
 const QString kSaveAsFilesPathKey = QStringLiteral("SaveAsFilesPath");
 const QString kUploadFilesPathKey = QStringLiteral("UploadFilesPath");
+const QString kUiLangKey = QStringLiteral("UiLang");
 
 QString downloadFolder()
 {
@@ -80,6 +82,16 @@ QString KivSettings::getUploadFilesPath() const
 void KivSettings::setUploadFilesPath(const QString &path)
 {
     setSetting(kUploadFilesPathKey, path);
+}
+
+QString KivSettings::getUiLang() const
+{
+    return getSetting(kUiLangKey, QLocale::system().name()).toString();
+}
+
+void KivSettings::setUiLang(const QString &lang)
+{
+    setSetting(kUiLangKey, lang);
 }
 
 QString KivSettings::fileNameFor(const QString &name)

@@ -31,6 +31,9 @@ public:
     // are 2 (shown) and 1 (not today); other calls name no reminder.
     bool needGuestureReminder(quint64 uid, int type) const;
     void setGuestureReminderStatus(quint64 uid, int type, int status);
+    // The user-interface language ("zh_CN", "en_US", ...); the system's until one is set.
+    QString getUiLang() const;
+    void setUiLang(const QString &lang);
 
     static QString fileNameFor(const QString &name);
 
