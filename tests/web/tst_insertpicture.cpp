@@ -116,15 +116,18 @@ void TestInsertPicture::initTestCase()
 {
     qRegisterMetaType<KivWebView::HideTypeSnapshot>();
     QVERIFY(m_server.listen());
-    m_server.on("PUT", QStringLiteral("/up/ok"),
-        [](const LocalHttpServer::Request &) { return KivTest::content("{\"etag\":\"e1\"}", "application/json"); });
+    m_server.on("PUT", QStringLiteral("/up/ok"), [](const LocalHttpServer::Request &) {
+        return LocalHttpServer::reply(200, "{\"etag\":\"e1\"}", LocalHttpServer::Delivery::Whole, "application/json");
+    });
     m_server.on("PUT", QStringLiteral("/up/slow"), [](const LocalHttpServer::Request &) {
-        LocalHttpServer::Response response = KivTest::content("", "text/plain");
+        LocalHttpServer::Response response
+            = LocalHttpServer::reply(200, "", LocalHttpServer::Delivery::Whole, "text/plain");
         response.delayMs = 1500;
         return response;
     });
     m_server.on("PUT", QStringLiteral("/up/broken"), [](const LocalHttpServer::Request &) {
-        LocalHttpServer::Response response = KivTest::content("<Error>InternalError</Error>", "application/xml");
+        LocalHttpServer::Response response = LocalHttpServer::reply(
+            200, "<Error>InternalError</Error>", LocalHttpServer::Delivery::Whole, "application/xml");
         response.status = 500;
         return response;
     });
