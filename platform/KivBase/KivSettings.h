@@ -26,6 +26,10 @@ public:
     QString getUploadFilesPath() const;
     void setUploadFilesPath(const QString &path);
 
+    // The interface language: "zh", "zh-tw" or another code; "zh" until set.
+    QString getUiLang() const;
+    void setUiLang(const QString &lang);
+
     static QString fileNameFor(const QString &name);
 
 private:

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 class QWidget;
@@ -40,6 +41,15 @@ public:
     virtual QUrl staticServerAddress() const;
     virtual QUrl webServerAddress() const;
 
+    // Notices of the account-binding requests: bindingNotice(false) before
+    // one is sent, then bindingDoneNotice on success or bindingNotice(true)
+    // on failure. The built-in engine records them, in order, as "binding
+    // false", "binding true" and "binding done".
+    virtual void bindingNotice(bool failed);
+    virtual void bindingDoneNotice();
+    QStringList bindingNoticeLog() const { return m_bindingNotices; }
+    void clearBindingNoticeLog() { m_bindingNotices.clear(); }
+
     void setCurrentUser(const QString &name, const QString &account);
     void setCurrentUserId(quint64 userId);
     void setServerAddresses(const QUrl &apiServer, const QUrl &staticServer, const QUrl &webServer);
@@ -59,6 +69,7 @@ private:
     QUrl m_apiServer;
     QUrl m_staticServer;
     QUrl m_webServer;
+    QStringList m_bindingNotices;
 };
 
 } // namespace KivEngine
