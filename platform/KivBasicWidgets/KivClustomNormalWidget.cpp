@@ -15,8 +15,7 @@ KivClustomNormalWidget::KivClustomNormalWidget(QWidget *parent) : QWidget(parent
     m_panel = new QWidget(this);
     m_panel->setObjectName(QStringLiteral("KivClustomNormalWidgetPanel"));
     m_panel->setAttribute(Qt::WA_StyledBackground);
-    m_panel->setStyleSheet(
-        QStringLiteral("#KivClustomNormalWidgetPanel{background:#FFFFFF; border-radius:6px;}"));
+    m_panel->setStyleSheet(QStringLiteral("#KivClustomNormalWidgetPanel{background:#FFFFFF; border-radius:6px;}"));
     m_shadowLayout->addWidget(m_panel);
     m_panelLayout = new QVBoxLayout(m_panel);
     m_panelLayout->setContentsMargins(0, 0, 0, 0);

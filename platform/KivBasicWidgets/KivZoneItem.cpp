@@ -6,7 +6,7 @@ namespace {
 constexpr int kSideMargin = 12;
 }
 
-KivZoneItem::KivZoneItem(QObject *parent) : QStyledItemDelegate(parent) {}
+KivZoneItem::KivZoneItem(QObject *parent) : QStyledItemDelegate(parent) { }
 
 void KivZoneItem::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {

@@ -1,6 +1,6 @@
 #include "QCustomLineEdit.h"
 
-QCustomLineEdit::QCustomLineEdit(QWidget *parent) : QLineEdit(parent) {}
+QCustomLineEdit::QCustomLineEdit(QWidget *parent) : QLineEdit(parent) { }
 
 void QCustomLineEdit::focusInEvent(QFocusEvent *event)
 {
@@ -14,4 +14,4 @@ void QCustomLineEdit::focusOutEvent(QFocusEvent *event)
     emit focus(false);
 }
 
-KivCustomLineEdit::KivCustomLineEdit(QWidget *parent) : QCustomLineEdit(parent) {}
+KivCustomLineEdit::KivCustomLineEdit(QWidget *parent) : QCustomLineEdit(parent) { }

@@ -19,9 +19,8 @@ public:
 
     // Shows text with its top left at pos for msecDisplayTime ms; widget is
     // the one it speaks for. wordWrap wraps long text; radius rounds the corners.
-    static void showText(const QPoint &pos, const QString &text, QWidget *widget, int msecDisplayTime,
-        bool wordWrap, const QMargins &margins, const QColor &textColor, const QColor &background,
-        int radius);
+    static void showText(const QPoint &pos, const QString &text, QWidget *widget, int msecDisplayTime, bool wordWrap,
+        const QMargins &margins, const QColor &textColor, const QColor &background, int radius);
 
 private:
     QCustomToolTip();

@@ -80,7 +80,6 @@ bool KivCompleteLineEdit::isSuppressing() const
 
 void KivCompleteLineEdit::initCompleter()
 {
-    qApp->installEventFilter(this);
     m_proxyModel = new KivZoneFilterProxyModel(this);
 
     m_popupWidget = new KivClustomNormalWidget(this);
@@ -120,6 +119,8 @@ void KivCompleteLineEdit::initCompleter()
     connect(m_searchLineEdit, &QLineEdit::textChanged, this, &KivCompleteLineEdit::onSearchTextChanged);
     connect(m_popupList, &QAbstractItemView::clicked, this, &KivCompleteLineEdit::onListClicked);
     connect(this, &QLineEdit::textChanged, this, &KivCompleteLineEdit::onOwnTextChanged);
+    // Every instance watches the whole application: presses outside close its pop-up.
+    qApp->installEventFilter(this);
 }
 
 QWidget *KivCompleteLineEdit::createEmptyWidget()
@@ -174,8 +175,7 @@ void KivCompleteLineEdit::setPopupSize(const QSize &size)
     m_popupSize = size;
     m_popupList->setFixedSize(size.width() - 12, size.height());
     m_emptyWidget->setFixedSize(size);
-    m_popupWidget->setCurrentFixSize(
-        size.width(), int(size.height() + m_searchLineEdit->height() + 8 * scale() * 2));
+    m_popupWidget->setCurrentFixSize(size.width(), int(size.height() + m_searchLineEdit->height() + 8 * scale() * 2));
 }
 
 void KivCompleteLineEdit::applyButtonStyle(const QString &icon, const QString &hoverIcon)
@@ -218,8 +218,7 @@ void KivCompleteLineEdit::setDropdownIconSize(const QSize &size)
 
 int KivCompleteLineEdit::widthFor(const QString &text, int buttonWidth) const
 {
-    return fontMetrics().horizontalAdvance(text) + m_margins.left() + m_margins.right() + buttonWidth
-        + kTextExtraWidth;
+    return fontMetrics().horizontalAdvance(text) + m_margins.left() + m_margins.right() + buttonWidth + kTextExtraWidth;
 }
 
 void KivCompleteLineEdit::setText(const QString &text)
@@ -269,7 +268,7 @@ void KivCompleteLineEdit::updateLineEidtStyleSheet(const QString &styleSheet)
     m_searchLineEdit->style()->polish(m_searchLineEdit);
 }
 
-void KivCompleteLineEdit::adjustHeight() {}
+void KivCompleteLineEdit::adjustHeight() { }
 
 void KivCompleteLineEdit::adjustMargins()
 {
@@ -367,8 +366,7 @@ void KivCompleteLineEdit::filterOn(const QString &text, bool byNumberOnly)
     m_proxyModel->setFilterFixedString(t);
 
     QModelIndex current;
-    const QModelIndexList hits
-        = m_proxyModel->match(m_proxyModel->index(0, 0), role, text, 1, Qt::MatchExactly);
+    const QModelIndexList hits = m_proxyModel->match(m_proxyModel->index(0, 0), role, text, 1, Qt::MatchExactly);
     if (!hits.isEmpty())
         current = hits.first();
     else if (m_proxyModel->rowCount() > 0)

@@ -9,7 +9,7 @@ constexpr int kDefaultIconLeft = 8;
 constexpr int kClearButtonGap = 2;
 } // namespace
 
-KivSearchLineEdit::KivSearchLineEdit(QWidget *parent) : KivSearchBoxBase(QString(), QSize(), parent) {}
+KivSearchLineEdit::KivSearchLineEdit(QWidget *parent) : KivSearchBoxBase(QString(), QSize(), parent) { }
 
 KivSearchLineEdit::KivSearchLineEdit(const QString &text, QWidget *parent)
     : KivSearchBoxBase(QString(), QSize(), parent)

@@ -129,8 +129,8 @@ void KivSearchBoxBase::resizeEvent(QResizeEvent *event)
     const int m = calcMargin();
     const int side = height() - 2 * m;
     m_clearButton->resize(side, side);
-    m_clearButton->move(rect().right() - m_clearButton->width() - m - clearButtonGap(),
-        (height() - m_clearButton->height()) / 2);
+    m_clearButton->move(
+        rect().right() - m_clearButton->width() - m - clearButtonGap(), (height() - m_clearButton->height()) / 2);
     if (hasPlaceholderIcon())
         adjustTextMargins();
 }

@@ -1,8 +1,8 @@
 #include "SvgFile_p.h"
 
 #include <QFile>
-#include <QRect>
 #include <QPainter>
+#include <QRect>
 #include <QSvgRenderer>
 
 void renderSvgFile(QPainter &painter, const QString &path, const QRect &target)
