@@ -40,6 +40,8 @@ public:
     virtual QUrl apiServerAddress() const;
     virtual QUrl staticServerAddress() const;
     virtual QUrl webServerAddress() const;
+    // The static server address as text, without a trailing "/".
+    QString serverBaseAddress() const;
 
     // Notices of the account-binding requests: bindingNotice(false) before
     // one is sent, then bindingDoneNotice on success or bindingNotice(true)
