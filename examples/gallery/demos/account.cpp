@@ -4,11 +4,10 @@
 #include "account/KivSearchLineEdit.h"
 #include "account/KivZoneModel.h"
 
-#include <QApplication>
+#include "KivZoneItem.h"
+
 #include <QLabel>
 #include <QListView>
-#include <QMouseEvent>
-#include <QTimer>
 #include <QVBoxLayout>
 
 KIV_GALLERY_DEMO("account", "KivSearchLineEdit", [](QWidget *stage) -> QWidget * {
@@ -21,8 +20,8 @@ KIV_GALLERY_DEMO("account", "KivSearchLineEdit", [](QWidget *stage) -> QWidget *
     return edit;
 });
 
-// The pop-up is a window of its own; the demo opens it and shows a picture of
-// it under the line edit.
+// The pop-up is a window of its own (and the offscreen platform cannot raise
+// one), so the demo shows a picture of it under the line edit.
 KIV_GALLERY_DEMO("account", "KivCompleteLineEdit", [](QWidget *stage) -> QWidget * {
     auto *panel = new QWidget(stage);
     panel->setStyleSheet(QStringLiteral("background:#F2F3F5;"));
@@ -33,16 +32,12 @@ KIV_GALLERY_DEMO("account", "KivCompleteLineEdit", [](QWidget *stage) -> QWidget
     KivZoneModel *zones = KivZoneModel::instance();
     edit->setModel(zones);
     edit->setDropdownEnable(true);
+    edit->setDefaultCurrentRow(zones->defaultRow());
+    edit->popup()->setItemDelegate(new KivZoneItem(edit->popup()));
     edit->setPopupSize(QSize(288, 193));
     auto *picture = new QLabel(panel);
+    picture->setPixmap(edit->popupWidget()->grab());
     layout->addWidget(edit, 0, Qt::AlignLeft);
     layout->addWidget(picture);
-    QTimer::singleShot(0, panel, [edit, picture, zones] {
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(edit, &press);
-        picture->setPixmap(edit->popupWidget()->grab());
-        edit->hidePopup();
-        edit->setDefaultCurrentRow(zones->defaultRow());
-    });
     return panel;
 });
