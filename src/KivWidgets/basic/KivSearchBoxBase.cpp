@@ -1,6 +1,6 @@
 #include "KivSearchBoxBase.h"
 
-#include "SvgFile_p.h"
+#include "PictureCache_p.h"
 
 #include <QPainter>
 #include <QToolButton>
@@ -8,7 +8,7 @@
 #include <cmath>
 
 KivSearchBoxBase::KivSearchBoxBase(const QString &iconPath, const QSize &iconSize, QWidget *parent)
-    : KivBaseLineEdit(parent), m_iconCache(std::make_unique<SvgPixmapCache>())
+    : KivBaseLineEdit(parent)
 {
     storeIcon(iconPath, iconSize);
     m_clearButton = new QToolButton(this);
@@ -120,7 +120,7 @@ void KivSearchBoxBase::paintEvent(QPaintEvent *event)
     painter.setRenderHint(QPainter::Antialiasing);
     const int top = (height() - m_placeholderIconSize.height()) / 2;
     const QRect target(int(iconLeft()), top, m_placeholderIconSize.width(), height() - 2 * top);
-    m_iconCache->paint(painter, m_placeholderIconPath, target, devicePixelRatioF());
+    renderSvgFile(painter, m_placeholderIconPath, target);
 }
 
 void KivSearchBoxBase::resizeEvent(QResizeEvent *event)

@@ -6,10 +6,7 @@
 #include <QSize>
 #include <QString>
 
-#include <memory>
-
 class QToolButton;
-class SvgPixmapCache;
 
 // What the library's search boxes share: an SVG icon painted at the left, a
 // clear button at the right and signals on focus changes and clearing. Each
@@ -76,5 +73,4 @@ private:
     int m_marginLeft = -1;
     int m_iconSpace = 0;
     QString m_placeholderText;
-    std::unique_ptr<SvgPixmapCache> m_iconCache;
 };
