@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -82,7 +83,7 @@ void KivSettings::setUploadFilesPath(const QString &path)
 
 QString KivSettings::getUiLang() const
 {
-    return getSetting(kUiLangKey, QStringLiteral("zh")).toString();
+    return getSetting(kUiLangKey, QLocale::system().name()).toString();
 }
 
 void KivSettings::setUiLang(const QString &lang)

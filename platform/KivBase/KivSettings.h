@@ -26,7 +26,7 @@ public:
     QString getUploadFilesPath() const;
     void setUploadFilesPath(const QString &path);
 
-    // The interface language: "zh", "zh-tw" or another code; "zh" until set.
+    // The user-interface language ("zh_CN", "en_US", ...); the system's until one is set.
     QString getUiLang() const;
     void setUiLang(const QString &lang);
 

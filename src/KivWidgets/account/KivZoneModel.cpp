@@ -28,9 +28,15 @@ const QString kAppFolderName = QStringLiteral("TemBrix");
 const QString kPeru = QStringLiteral("\u79D8\u9C81");
 const QString kPeruSortName = QStringLiteral("\u5FC5\u9C81");
 
+// "zh", "zh-tw" or another language (English lists). Hosts write the
+// language either as those codes or as locale names ("zh_CN", "zh_TW").
 QString uiLang()
 {
-    return KivSettings::instance(QString())->getUiLang();
+    const QString lang
+        = KivSettings::instance(QString())->getUiLang().toLower().replace(QLatin1Char('_'), QLatin1Char('-'));
+    if (lang == QLatin1String("zh-cn"))
+        return QStringLiteral("zh");
+    return lang;
 }
 
 void logInfo(const QString &text)
