@@ -260,6 +260,8 @@ void TestKivZoneModel::defaultRowFollowsTheLanguage_data()
     QTest::newRow("zh") << QStringLiteral("zh") << QStringLiteral("+86");
     QTest::newRow("zh-tw") << QStringLiteral("zh-tw") << QStringLiteral("+1");
     QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("+1");
+    QTest::newRow("locale name zh_CN") << QStringLiteral("zh_CN") << QStringLiteral("+86");
+    QTest::newRow("locale name en_US") << QStringLiteral("en_US") << QStringLiteral("+1");
 }
 
 void TestKivZoneModel::defaultRowFollowsTheLanguage()
