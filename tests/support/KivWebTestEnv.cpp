@@ -41,3 +41,18 @@ void KivTest::serveWebChannelScript(LocalHttpServer &server)
         return LocalHttpServer::reply(200, script, LocalHttpServer::Delivery::Whole, "application/javascript");
     });
 }
+
+QString KivTest::replyEchoPage()
+{
+    return QStringLiteral("<html><head><script src='qrc:///qtwebchannel/qwebchannel.js'></script><script>"
+                          "new QWebChannel(qt.webChannelTransport, function (c) {"
+                          "  var w = c.objects.widget;"
+                          "  window.widget = w;"
+                          "  w.onMessage = function (s) {"
+                          "    w.postMessage(JSON.stringify({type: 'seen', data: {text: s}}));"
+                          "  };"
+                          "  window.send = function (m) { w.postMessage(JSON.stringify(m)); };"
+                          "  w.postMessage(JSON.stringify({type: 'ready'}));"
+                          "});"
+                          "</script></head><body>page</body></html>");
+}

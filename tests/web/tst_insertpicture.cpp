@@ -25,19 +25,6 @@ namespace {
 
 const QUrl kPageUrl(QStringLiteral("qrc:/kivtest/web/insertpicture.html"));
 
-// Hands every reply of the client back to it as {"type":"seen"}.
-const QString kEchoPage
-    = QStringLiteral("<html><head><script src='qrc:///qtwebchannel/qwebchannel.js'></script><script>"
-                     "new QWebChannel(qt.webChannelTransport, function (c) {"
-                     "  var w = c.objects.widget;"
-                     "  window.widget = w;"
-                     "  w.onMessage = function (s) {"
-                     "    w.postMessage(JSON.stringify({type: 'seen', data: {text: s}}));"
-                     "  };"
-                     "  w.postMessage(JSON.stringify({type: 'ready'}));"
-                     "});"
-                     "</script></head><body>page</body></html>");
-
 QJsonObject objectOf(const QString &text)
 {
     return QJsonDocument::fromJson(text.toUtf8()).object();
@@ -148,7 +135,8 @@ bool TestInsertPicture::openPage(KivWebView &view, PictureReplies &replies)
 {
     view.resize(400, 300);
     view.show();
-    return KivTest::loadAndWait(&view, kPageUrl, kEchoPage) && KivTest::waitUntil([&replies] { return replies.ready; });
+    return KivTest::loadAndWait(&view, kPageUrl, KivTest::replyEchoPage())
+        && KivTest::waitUntil([&replies] { return replies.ready; });
 }
 
 void TestInsertPicture::request(KivWebView &view, qint64 id, int type, const QString &url)
