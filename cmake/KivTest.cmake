@@ -1,17 +1,14 @@
 # kiv_add_test(<name> SOURCES ... [LABELS ...] [LIBS ...])
 # One QtTest executable registered with ctest. Each run gets a fresh HOME and
 # XDG folders (settings never leak between tests) and the offscreen platform;
-# the label x11 runs it under xvfb-run on the xcb platform instead, and
-# x11-two-screens on an X server with two screens (640 x 480 and 1024 x 768).
+# the label x11 runs it under xvfb-run on the xcb platform instead.
 function(kiv_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LABELS;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE KivWidgets Kiv::PlatformHeaders KivTestSupport Qt5::Test ${ARG_LIBS})
   kiv_target_warnings(${name})
   set(platform offscreen)
-  if("x11-two-screens" IN_LIST ARG_LABELS)
-    set(platform xcb-two-screens)
-  elseif("x11" IN_LIST ARG_LABELS)
+  if("x11" IN_LIST ARG_LABELS)
     set(platform xcb)
   endif()
   add_test(NAME ${name}

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# run-test.sh <offscreen|xcb|xcb-two-screens> <test executable> [args...]
+# run-test.sh <offscreen|xcb> <test executable> [args...]
 set -uo pipefail
 platform=$1; shift
 
@@ -16,11 +16,6 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$(dirname "$0")/lsan.supp:prin
 if [ "$platform" = xcb ]; then
   export QT_QPA_PLATFORM=xcb
   xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
-  exit $?
-fi
-if [ "$platform" = xcb-two-screens ]; then
-  export QT_QPA_PLATFORM=xcb
-  xvfb-run -a -s "-screen 0 640x480x24 -screen 1 1024x768x24" "$@"
   exit $?
 fi
 export QT_QPA_PLATFORM=offscreen
