@@ -110,15 +110,22 @@ void KivAccountVerificationWidget::initUi()
     page->setAlignment(Qt::AlignCenter);
 }
 
-QLayout *KivAccountVerificationWidget::initAccountRegion()
+QWidget *KivAccountVerificationWidget::createInputRow(int rightMargin)
 {
-    const double s = getScaleValue();
     auto *frame = new QWidget(this);
-    frame->setFixedHeight(int(40 * s));
+    frame->setFixedHeight(int(40 * getScaleValue()));
     setCurrentStyle(frame, kInputStyle, false);
     auto *row = new QHBoxLayout(frame);
     row->setSpacing(0);
-    row->setContentsMargins(0, 0, 0, 0);
+    row->setContentsMargins(0, 0, rightMargin, 0);
+    return frame;
+}
+
+QLayout *KivAccountVerificationWidget::initAccountRegion()
+{
+    const double s = getScaleValue();
+    QWidget *frame = createInputRow(0);
+    auto *row = static_cast<QHBoxLayout *>(frame->layout());
 
     m_regionEdit = new KivCompleteLineEdit(frame);
     m_regionEdit->setFixedWidth(int(64 * s));
@@ -162,12 +169,8 @@ QLayout *KivAccountVerificationWidget::initAccountRegion()
 QLayout *KivAccountVerificationWidget::initVerificationRegion()
 {
     const double s = getScaleValue();
-    auto *frame = new QWidget(this);
-    frame->setFixedHeight(int(40 * s));
-    setCurrentStyle(frame, kInputStyle, false);
-    auto *row = new QHBoxLayout(frame);
-    row->setSpacing(0);
-    row->setContentsMargins(0, 0, int(12 * s), 0);
+    QWidget *frame = createInputRow(int(12 * s));
+    auto *row = static_cast<QHBoxLayout *>(frame->layout());
 
     m_codeEdit = new QCustomLineEdit(frame);
     initInputEdit(m_codeEdit, trId("ID_EnterCode"), QRegularExpression(QStringLiteral("[0-9]{0,20}")));

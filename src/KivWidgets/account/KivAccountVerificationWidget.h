@@ -134,6 +134,8 @@ private:
     bool isPhoneScenario() const;
     bool isMailScenario() const;
     void markRow(QWidget *edit);
+    // A framed row with a horizontal layout, for one input line.
+    QWidget *createInputRow(int rightMargin);
     void initInputEdit(QCustomLineEdit *edit, const QString &placeholder, const QRegularExpression &pattern);
     // Posts the form; the handler runs only for the latest request of its kind.
     void post(RequestKind kind, const QString &path, const QMap<QString, QVariant> &form, ReplyHandler handler);
