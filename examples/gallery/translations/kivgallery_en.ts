@@ -1,0 +1,145 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<!-- The gallery host's English texts, by text id. A demo that shows a text id adds
+     it here (sorted by id); the screenshot run names the ids a demo misses. -->
+<TS version="2.1" language="en">
+<context>
+    <name></name>
+    <message id="ID_Cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="ID_Cancle">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="ID_ChatMsgView_Tip1">
+        <source>Your message could not be sent. Please try again later.</source>
+        <translation>Your message could not be sent. Please try again later.</translation>
+    </message>
+    <message id="ID_ClearBoard_BtnClear">
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message id="ID_ClearBoard_BtnNotClear">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="ID_ClearBoard_PromptClearFinish">
+        <source>Board cleared</source>
+        <translation>Board cleared</translation>
+    </message>
+    <message id="ID_ClearBoard_PromptEmpty">
+        <source>Choose what to clear</source>
+        <translation>Choose what to clear</translation>
+    </message>
+    <message id="ID_ClearBoard_Title">
+        <source>Clear the board</source>
+        <translation>Clear the board</translation>
+    </message>
+    <message id="ID_CloseNoticeWidget_NoPrompt">
+        <source>Don't show this again</source>
+        <translation>Don't show this again</translation>
+    </message>
+    <message id="ID_CloudDiskFolderList_SelectFolder">
+        <source>Select a folder</source>
+        <translation>Select a folder</translation>
+    </message>
+    <message id="ID_Confirm">
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message id="ID_Delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="ID_FileType">
+        <source>File type</source>
+        <translation>File type</translation>
+    </message>
+    <message id="ID_FrameSelection">
+        <source>Box select</source>
+        <translation>Box select</translation>
+    </message>
+    <message id="ID_FreeSelection">
+        <source>Free select</source>
+        <translation>Free select</translation>
+    </message>
+    <message id="ID_Iknow">
+        <source>Got it</source>
+        <translation>Got it</translation>
+    </message>
+    <message id="ID_Loading">
+        <source>Loading...</source>
+        <translation>Loading...</translation>
+    </message>
+    <message id="ID_LocalRecord_HasXToUpload_PleaseContactAdminToUploadVideo">
+        <source>Some %1 are not uploaded yet. Ask your administrator to upload the videos.</source>
+        <translation>Some %1 are not uploaded yet. Ask your administrator to upload the videos.</translation>
+    </message>
+    <message id="ID_LocalRecord_ViewRecordClassReplay">
+        <source>View class replay</source>
+        <translation>View class replay</translation>
+    </message>
+    <message id="ID_MessageBox_Warning">
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message id="ID_MyCloudDisk">
+        <source>My cloud disk</source>
+        <translation>My cloud disk</translation>
+    </message>
+    <message id="ID_NONETITLE_LocalRecord_LocalRecordFile">
+        <source>local recordings</source>
+        <translation>local recordings</translation>
+    </message>
+    <message id="ID_ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="ID_Ok_d">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="ID_OnlyTeacherCanEdit">
+        <source>Only the teacher can edit</source>
+        <translation>Only the teacher can edit</translation>
+    </message>
+    <message id="ID_reload">
+        <source>Reload</source>
+        <translation>Reload</translation>
+    </message>
+    <message id="ID_SAVE">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="ID_SaveFile">
+        <source>Save file</source>
+        <translation>Save file</translation>
+    </message>
+    <message id="ID_SaveToClouddisk">
+        <source>Save to cloud disk</source>
+        <translation>Save to cloud disk</translation>
+    </message>
+    <message id="ID_Sbb_SaveAs">
+        <source>Save as</source>
+        <translation>Save as</translation>
+    </message>
+    <message id="ID_Sbb_SaveLocation">
+        <source>Save to</source>
+        <translation>Save to</translation>
+    </message>
+    <message id="ID_SelectFiles_Class">
+        <source>Select class files</source>
+        <translation>Select class files</translation>
+    </message>
+    <message id="ID_UploadFailed">
+        <source>Upload failed</source>
+        <translation>Upload failed</translation>
+    </message>
+    <message id="ID_widgetinroom_Title">
+        <source>Classroom</source>
+        <translation>Classroom</translation>
+    </message>
+</context>
+</TS>
