@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -19,6 +20,7 @@ QString configFolder()
 
 const QString kSaveAsFilesPathKey = QStringLiteral("SaveAsFilesPath");
 const QString kUploadFilesPathKey = QStringLiteral("UploadFilesPath");
+const QString kUiLangKey = QStringLiteral("UiLang");
 
 QString downloadFolder()
 {
@@ -77,6 +79,16 @@ QString KivSettings::getUploadFilesPath() const
 void KivSettings::setUploadFilesPath(const QString &path)
 {
     setSetting(kUploadFilesPathKey, path);
+}
+
+QString KivSettings::getUiLang() const
+{
+    return getSetting(kUiLangKey, QLocale::system().name()).toString();
+}
+
+void KivSettings::setUiLang(const QString &lang)
+{
+    setSetting(kUiLangKey, lang);
 }
 
 QString KivSettings::fileNameFor(const QString &name)

@@ -26,6 +26,10 @@ public:
     QString getUploadFilesPath() const;
     void setUploadFilesPath(const QString &path);
 
+    // The user-interface language ("zh_CN", "en_US", ...); the system's until one is set.
+    QString getUiLang() const;
+    void setUiLang(const QString &lang);
+
     static QString fileNameFor(const QString &name);
 
 private:
