@@ -5,6 +5,58 @@
 <TS version="2.1" language="en">
 <context>
     <name></name>
+    <message id="ID_AiCmdExample_AuxilaryCam">
+        <source>Turn on the second camera</source>
+        <translation>Turn on the second camera</translation>
+    </message>
+    <message id="ID_AiCmdExample_Award">
+        <source>Give everyone a star</source>
+        <translation>Give everyone a star</translation>
+    </message>
+    <message id="ID_AiCmdExample_Dice">
+        <source>Roll the dice</source>
+        <translation>Roll the dice</translation>
+    </message>
+    <message id="ID_AiCmdExample_ForExample">
+        <source>Try saying: %1</source>
+        <translation>Try saying: %1</translation>
+    </message>
+    <message id="ID_AiCmdExample_RandomSelect">
+        <source>Pick a student at random</source>
+        <translation>Pick a student at random</translation>
+    </message>
+    <message id="ID_AiCmdExample_SaveZpk">
+        <source>Save the board</source>
+        <translation>Save the board</translation>
+    </message>
+    <message id="ID_AiCmdExample_ScreenShare">
+        <source>Share my screen</source>
+        <translation>Share my screen</translation>
+    </message>
+    <message id="ID_AiCmdExample_SmallBlackboard">
+        <source>Open the small blackboard</source>
+        <translation>Open the small blackboard</translation>
+    </message>
+    <message id="ID_AiCmdExample_Stopwatch">
+        <source>Open the stopwatch</source>
+        <translation>Open the stopwatch</translation>
+    </message>
+    <message id="ID_AiCmdExample_Timer">
+        <source>Start a five-minute timer</source>
+        <translation>Start a five-minute timer</translation>
+    </message>
+    <message id="ID_AiCmdExample_ToPen">
+        <source>Switch to the pen</source>
+        <translation>Switch to the pen</translation>
+    </message>
+    <message id="ID_AIVoice_AsrAwakeTip">
+        <source>Say the wake word to talk to the assistant</source>
+        <translation>Say the wake word to talk to the assistant</translation>
+    </message>
+    <message id="ID_AiVoice_Listening">
+        <source>Listening...</source>
+        <translation>Listening...</translation>
+    </message>
     <message id="ID_Cancel">
         <source>Cancel</source>
         <translation>Cancel</translation>
@@ -136,6 +188,14 @@
     <message id="ID_UploadFailed">
         <source>Upload failed</source>
         <translation>Upload failed</translation>
+    </message>
+    <message id="ID_VoiceAI_Mute">
+        <source>Your microphone is off</source>
+        <translation>Your microphone is off</translation>
+    </message>
+    <message id="ID_VoiceAI_NeedUseLocalMic">
+        <source>Use this computer's microphone to talk to the assistant</source>
+        <translation>Use this computer's microphone to talk to the assistant</translation>
     </message>
     <message id="ID_widgetinroom_Title">
         <source>Classroom</source>
