@@ -89,6 +89,10 @@
         <source>Clear the board</source>
         <translation>Clear the board</translation>
     </message>
+    <message id="ID_Close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
     <message id="ID_CloseNoticeWidget_NoPrompt">
         <source>Don't show this again</source>
         <translation>Don't show this again</translation>
@@ -96,6 +100,10 @@
     <message id="ID_CloudDiskFolderList_SelectFolder">
         <source>Select a folder</source>
         <translation>Select a folder</translation>
+    </message>
+    <message id="ID_ClusterInfo_ClassQRC">
+        <source>Class QR code</source>
+        <translation>Class QR code</translation>
     </message>
     <message id="ID_Confirm">
         <source>Confirm</source>
@@ -117,9 +125,29 @@
         <source>Free select</source>
         <translation>Free select</translation>
     </message>
+    <message id="ID_Gestureguide_DoublefingerAdjustmentProgress">
+        <source>Swipe with two fingers to move through the video</source>
+        <translation>Swipe with two fingers to move through the video</translation>
+    </message>
+    <message id="ID_Gestureguide_DoublefingerAdjustmentVolume">
+        <source>Swipe up or down with two fingers to change the volume</source>
+        <translation>Swipe up or down with two fingers to change the volume</translation>
+    </message>
+    <message id="ID_Gestureguide_DoublefingerZooming">
+        <source>Pinch with two fingers to zoom</source>
+        <translation>Pinch with two fingers to zoom</translation>
+    </message>
     <message id="ID_Iknow">
         <source>Got it</source>
         <translation>Got it</translation>
+    </message>
+    <message id="ID_kivgestureguidewidget_DonotRemindMeToday">
+        <source>Do not remind me today</source>
+        <translation>Do not remind me today</translation>
+    </message>
+    <message id="ID_kivqrcodegenerating_Generating">
+        <source>Generating...</source>
+        <translation>Generating...</translation>
     </message>
     <message id="ID_Loading">
         <source>Loading...</source>
@@ -157,9 +185,21 @@
         <source>Only the teacher can edit</source>
         <translation>Only the teacher can edit</translation>
     </message>
+    <message id="ID_QRRGenerate_GenerateFail">
+        <source>The QR code could not be made</source>
+        <translation>The QR code could not be made</translation>
+    </message>
+    <message id="ID_Refresh">
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
     <message id="ID_reload">
         <source>Reload</source>
         <translation>Reload</translation>
+    </message>
+    <message id="ID_Restart1">
+        <source>Restart</source>
+        <translation>Restart</translation>
     </message>
     <message id="ID_SAVE">
         <source>Save</source>
