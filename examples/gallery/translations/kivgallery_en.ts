@@ -105,6 +105,10 @@
         <source>Class QR code</source>
         <translation>Class QR code</translation>
     </message>
+    <message id="ID_CommonCountriesRegions">
+        <source>Common countries and regions</source>
+        <translation>Common countries and regions</translation>
+    </message>
     <message id="ID_Confirm">
         <source>Confirm</source>
         <translation>Confirm</translation>
@@ -173,6 +177,10 @@
         <source>local recordings</source>
         <translation>local recordings</translation>
     </message>
+    <message id="ID_NoSearchResults">
+        <source>No results</source>
+        <translation>No results</translation>
+    </message>
     <message id="ID_ok">
         <source>OK</source>
         <translation>OK</translation>
@@ -220,6 +228,10 @@
     <message id="ID_Sbb_SaveLocation">
         <source>Save to</source>
         <translation>Save to</translation>
+    </message>
+    <message id="ID_Search">
+        <source>Search</source>
+        <translation>Search</translation>
     </message>
     <message id="ID_SelectFiles_Class">
         <source>Select class files</source>
