@@ -5,6 +5,18 @@
 <TS version="2.1" language="en">
 <context>
     <name></name>
+    <message id="ID_AgentDeleteConfirmContent">
+        <source>The agent is removed from your list.</source>
+        <translation>The agent is removed from your list.</translation>
+    </message>
+    <message id="ID_AgentDeleteConfirmTitle">
+        <source>Delete this agent?</source>
+        <translation>Delete this agent?</translation>
+    </message>
+    <message id="ID_AgentInAgent">
+        <source>Add an agent</source>
+        <translation>Add an agent</translation>
+    </message>
     <message id="ID_AiCmdExample_AuxilaryCam">
         <source>Turn on the second camera</source>
         <translation>Turn on the second camera</translation>
