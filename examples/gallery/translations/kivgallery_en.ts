@@ -69,6 +69,22 @@
         <source>Listening...</source>
         <translation>Listening...</translation>
     </message>
+    <message id="ID_AIVoice_MicSet">
+        <source>Microphone</source>
+        <translation>Microphone</translation>
+    </message>
+    <message id="ID_AIVoice_MoxiSet">
+        <source>Assistant settings</source>
+        <translation>Assistant settings</translation>
+    </message>
+    <message id="ID_AIVoice_SoundFeedback">
+        <source>Spoken replies</source>
+        <translation>Spoken replies</translation>
+    </message>
+    <message id="ID_AIVoice_TextFeedback">
+        <source>Text replies</source>
+        <translation>Text replies</translation>
+    </message>
     <message id="ID_Cancel">
         <source>Cancel</source>
         <translation>Cancel</translation>
