@@ -5,6 +5,10 @@
 <TS version="2.1" language="en">
 <context>
     <name></name>
+    <message id="ID_Account_Verification_Tips">
+        <source>For your account security, verify your identity first.</source>
+        <translation>For your account security, verify your identity first.</translation>
+    </message>
     <message id="ID_AgentDeleteConfirmContent">
         <source>The agent is removed from your list.</source>
         <translation>The agent is removed from your list.</translation>
@@ -145,6 +149,18 @@
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
+    <message id="ID_Done">
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message id="ID_Email_Input">
+        <source>Email address</source>
+        <translation>Email address</translation>
+    </message>
+    <message id="ID_EnterCode">
+        <source>Verification code</source>
+        <translation>Verification code</translation>
+    </message>
     <message id="ID_FileType">
         <source>File type</source>
         <translation>File type</translation>
@@ -197,9 +213,17 @@
         <source>Warning</source>
         <translation>Warning</translation>
     </message>
+    <message id="ID_modifytel_GetCode">
+        <source>Get code</source>
+        <translation>Get code</translation>
+    </message>
     <message id="ID_MyCloudDisk">
         <source>My cloud disk</source>
         <translation>My cloud disk</translation>
+    </message>
+    <message id="ID_Next">
+        <source>Next</source>
+        <translation>Next</translation>
     </message>
     <message id="ID_NONETITLE_LocalRecord_LocalRecordFile">
         <source>local recordings</source>
@@ -221,6 +245,14 @@
         <source>Only the teacher can edit</source>
         <translation>Only the teacher can edit</translation>
     </message>
+    <message id="ID_PhoneNumber_InPut">
+        <source>Phone number</source>
+        <translation>Phone number</translation>
+    </message>
+    <message id="ID_PhoneNumber_Voice">
+        <source>voice code</source>
+        <translation>voice code</translation>
+    </message>
     <message id="ID_QRRGenerate_GenerateFail">
         <source>The QR code could not be made</source>
         <translation>The QR code could not be made</translation>
@@ -232,6 +264,10 @@
     <message id="ID_reload">
         <source>Reload</source>
         <translation>Reload</translation>
+    </message>
+    <message id="ID_Repeat_reGet">
+        <source>Get again (%1 s)</source>
+        <translation>Get again (%1 s)</translation>
     </message>
     <message id="ID_Restart1">
         <source>Restart</source>
@@ -276,6 +312,10 @@
     <message id="ID_VoiceAI_NeedUseLocalMic">
         <source>Use this computer's microphone to talk to the assistant</source>
         <translation>Use this computer's microphone to talk to the assistant</translation>
+    </message>
+    <message id="ID_VoiceGetCode_Tip">
+        <source>No text message? Get a</source>
+        <translation>No text message? Get a</translation>
     </message>
     <message id="ID_widgetinroom_Title">
         <source>Classroom</source>
