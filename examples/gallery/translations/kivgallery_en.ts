@@ -266,8 +266,8 @@
         <translation>Reload</translation>
     </message>
     <message id="ID_Repeat_reGet">
-        <source>Get again (%1 s)</source>
-        <translation>Get again (%1 s)</translation>
+        <source>Get again </source>
+        <translation>Get again </translation>
     </message>
     <message id="ID_Restart1">
         <source>Restart</source>
