@@ -57,6 +57,18 @@ QTimer *holdTimer(const VirtualAiFeedBackWidget &assistant)
     return nullptr;
 }
 
+// A shown classroom widget with the assistant at a base point.
+struct Classroom {
+    explicit Classroom(const QPoint &base) : assistant(1.0, &room)
+    {
+        room.resize(1600, 1200);
+        assistant.setBasePos(base);
+        room.show();
+    }
+    QWidget room;
+    VirtualAiFeedBackWidget assistant;
+};
+
 } // namespace
 
 class TestVirtualAiFeedBackWidget : public QObject
@@ -240,11 +252,8 @@ void TestVirtualAiFeedBackWidget::dragKeepsPartsTogether()
 
 void TestVirtualAiFeedBackWidget::feedbackStates()
 {
-    QWidget room;
-    room.resize(1600, 1200);
-    VirtualAiFeedBackWidget assistant(1.0, &room);
-    assistant.setBasePos(QPoint(400, 300));
-    room.show();
+    Classroom classroom(QPoint(400, 300));
+    VirtualAiFeedBackWidget &assistant = classroom.assistant;
     assistant.moxiAwakeStateChanged(true);
     QWidget *ball = assistant.getBallWidget();
     QWidget *feedback = assistant.getFeedbackWidget();
@@ -277,11 +286,8 @@ void TestVirtualAiFeedBackWidget::feedbackStates()
 
 void TestVirtualAiFeedBackWidget::tipWhileClosingComesOutAgain()
 {
-    QWidget room;
-    room.resize(1600, 1200);
-    VirtualAiFeedBackWidget assistant(1.0, &room);
-    assistant.setBasePos(QPoint(400, 300));
-    room.show();
+    Classroom classroom(QPoint(400, 300));
+    VirtualAiFeedBackWidget &assistant = classroom.assistant;
     QWidget *feedback = assistant.getFeedbackWidget();
     assistant.setFeedbackTip(QStringLiteral("first"));
     QTRY_VERIFY(holdTimer(assistant)->isActive());
@@ -315,11 +321,9 @@ void TestVirtualAiFeedBackWidget::hideHidesAll()
 
 void TestVirtualAiFeedBackWidget::popupFlags()
 {
-    QWidget room;
-    room.resize(1600, 1200);
-    VirtualAiFeedBackWidget assistant(1.0, &room);
-    assistant.setBasePos(QPoint(400, 500));
-    room.show();
+    Classroom classroom(QPoint(400, 500));
+    QWidget &room = classroom.room;
+    VirtualAiFeedBackWidget &assistant = classroom.assistant;
     click(assistant.getBallWidget());
     QPointer<AIBallSetWidget> pop = popup(room);
     QVERIFY(pop);
@@ -349,11 +353,9 @@ void TestVirtualAiFeedBackWidget::popupFlags()
 
 void TestVirtualAiFeedBackWidget::popupSwitches()
 {
-    QWidget room;
-    room.resize(1600, 1200);
-    VirtualAiFeedBackWidget assistant(1.0, &room);
-    assistant.setBasePos(QPoint(400, 500));
-    room.show();
+    Classroom classroom(QPoint(400, 500));
+    QWidget &room = classroom.room;
+    VirtualAiFeedBackWidget &assistant = classroom.assistant;
     QSignalSpy text(&assistant, &VirtualAiFeedBackWidget::signalAiTextEnabled);
     QSignalSpy sound(&assistant, &VirtualAiFeedBackWidget::signalAiSoundEnabled);
 
@@ -376,11 +378,9 @@ void TestVirtualAiFeedBackWidget::popupSwitches()
 
 void TestVirtualAiFeedBackWidget::popupBelowBallNearTop()
 {
-    QWidget room;
-    room.resize(1600, 1200);
-    VirtualAiFeedBackWidget assistant(1.0, &room);
-    assistant.setBasePos(QPoint(400, 50));
-    room.show();
+    Classroom classroom(QPoint(400, 50));
+    QWidget &room = classroom.room;
+    VirtualAiFeedBackWidget &assistant = classroom.assistant;
     click(assistant.getBallWidget());
     QPointer<AIBallSetWidget> pop = popup(room);
     QVERIFY(pop);
@@ -390,11 +390,9 @@ void TestVirtualAiFeedBackWidget::popupBelowBallNearTop()
 
 void TestVirtualAiFeedBackWidget::secondClickCloses()
 {
-    QWidget room;
-    room.resize(1600, 1200);
-    VirtualAiFeedBackWidget assistant(1.0, &room);
-    assistant.setBasePos(QPoint(400, 500));
-    room.show();
+    Classroom classroom(QPoint(400, 500));
+    QWidget &room = classroom.room;
+    VirtualAiFeedBackWidget &assistant = classroom.assistant;
     click(assistant.getBallWidget());
     QPointer<AIBallSetWidget> first = popup(room);
     const QString firstId = first->getId();
