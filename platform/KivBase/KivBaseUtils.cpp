@@ -2,9 +2,13 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QJsonDocument>
 #include <QScreen>
 #include <QUuid>
 #include <QWidget>
+
+#include <cmath>
+#include <optional>
 
 namespace KivBaseUtils {
 
@@ -33,6 +37,37 @@ QScreen *screen(const QPoint &globalPos, bool *onScreen)
 QString createUuid()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+namespace {
+
+std::optional<bool> &largeScreenAnswer()
+{
+    static std::optional<bool> answer;
+    return answer;
+}
+
+} // namespace
+
+bool isLargeScreen()
+{
+    if (largeScreenAnswer())
+        return *largeScreenAnswer();
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        return false;
+    const QSizeF mm = primary->physicalSize();
+    return std::hypot(mm.width(), mm.height()) / 25.4 >= kLargeScreenInches;
+}
+
+void setLargeScreen(bool large)
+{
+    largeScreenAnswer() = large;
+}
+
+QJsonObject stringToJsonObject(const QString &text)
+{
+    return QJsonDocument::fromJson(text.toUtf8()).object();
 }
 
 } // namespace KivBaseUtils

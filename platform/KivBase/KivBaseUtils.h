@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QJsonObject>
 #include <QPair>
 #include <QPoint>
 #include <QString>
@@ -24,5 +25,15 @@ QScreen *screen(const QPoint &globalPos, bool *onScreen = nullptr);
 
 // A fresh random id: 32 lower-case hexadecimal digits in 8-4-4-4-12 groups.
 QString createUuid();
+
+// Whether the client runs on a large screen (a television or a classroom
+// board): the primary screen's diagonal is at least kLargeScreenInches,
+// unless the host said otherwise with setLargeScreen.
+bool isLargeScreen();
+void setLargeScreen(bool large);
+constexpr double kLargeScreenInches = 40.0;
+
+// The text read as UTF-8 JSON; anything but an object gives an empty object.
+QJsonObject stringToJsonObject(const QString &text);
 
 } // namespace KivBaseUtils

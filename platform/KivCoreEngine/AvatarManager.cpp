@@ -33,6 +33,16 @@ AvatarManager *AvatarManager::instance()
     return &manager;
 }
 
+QUrl AvatarManager::getUserAvatarUrl(quint64 uid) const
+{
+    return m_userAvatarUrls.value(uid);
+}
+
+void AvatarManager::setUserAvatarUrl(quint64 uid, const QUrl &url)
+{
+    m_userAvatarUrls.insert(uid, url);
+}
+
 QPixmap AvatarManager::getUserAvatar(quint64 uid)
 {
     ++m_userRequests;
@@ -77,6 +87,7 @@ void AvatarManager::clear()
 {
     m_userAvatars.clear();
     m_clusterAvatars.clear();
+    m_userAvatarUrls.clear();
     m_defaultAvatar = makeDefaultAvatar();
     resetRequestCounts();
 }

@@ -1,0 +1,6 @@
+#include "KivPixmapHelper.h"
+
+QSize KivPixmapHelper::getMaxPixSize()
+{
+    return QSize(8192, 8192);
+}

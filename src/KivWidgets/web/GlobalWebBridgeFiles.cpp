@@ -1,0 +1,142 @@
+#include "GlobalWebBridge.h"
+#include "GlobalWebBridge_p.h"
+
+#include "KivBaseUtils.h"
+#include "KivPixmapHelper.h"
+#include "KivSettings.h"
+#include "KivUtilsWeb.h"
+#include "Model.h"
+#include "PageFileSaver.h"
+#include "basic/TrId.h"
+#include "tips/SimpleMessagePopup.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QDebug>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QMimeData>
+#include <QPixmap>
+
+const QString GlobalWebBridge::kClipboardMarkerFormat = QStringLiteral("Vestro_Desktop_Format");
+const QByteArray GlobalWebBridge::kClipboardMarker = QByteArrayLiteral("KivClientCopied");
+
+namespace {
+
+const QString kMimeType = QStringLiteral("mimeType");
+const QString kBase64Data = QStringLiteral("base64Data");
+
+// A page's picture, or a null one. Oversized text and pictures that declare
+// more pixels than the client decodes are refused before decoding.
+QPixmap pagePicture(const QJsonObject &request)
+{
+    const QString base64 = requestText(request, kBase64Data);
+    if (base64.size() > PageFileSaver::kMaxContentBytes) {
+        qWarning() << "GlobalWebBridge: refused a picture of" << base64.size() << "Base64 characters";
+        return QPixmap();
+    }
+    QByteArray bytes = QByteArray::fromBase64(base64.mid(base64.indexOf(QLatin1Char(',')) + 1).toLatin1());
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    const QSize declared = reader.size();
+    const QSize most = KivPixmapHelper::getMaxPixSize();
+    if (declared.width() > most.width() || declared.height() > most.height()) {
+        qWarning() << "GlobalWebBridge: refused a picture of" << declared;
+        return QPixmap();
+    }
+    const QPixmap picture = KivUtils::loadFromBase64(base64);
+    if (picture.isNull())
+        qWarning() << "Failed to load image from Base64 data";
+    return picture;
+}
+
+} // namespace
+
+void GlobalWebBridge::showFileNotice(const char *textId)
+{
+    SimpleMessagePopup::popupSimpleMessage(trId(textId), kFileNoticeMs, viewWidget(), 0);
+}
+
+void GlobalWebBridge::writeToClipboard(const QString &data)
+{
+    if (!pageTrusted("writeToClipboard"))
+        return;
+    const QJsonObject request = KivBaseUtils::stringToJsonObject(data);
+    const QString mimeType = request.value(kMimeType).toString();
+    const bool image = mimeType.startsWith(QLatin1String("image"));
+    if (!image && !mimeType.startsWith(QLatin1String("text")))
+        return;
+    auto content = std::make_unique<QMimeData>();
+    if (image) {
+        const QPixmap picture = pagePicture(request);
+        if (picture.isNull())
+            return;
+        content->setImageData(picture.toImage());
+    } else {
+        content->setText(requestText(request, QStringLiteral("text")));
+    }
+    if (request.value(QStringLiteral("clientIgnore")).toVariant().toInt() == 1)
+        content->setData(kClipboardMarkerFormat, kClipboardMarker);
+    QGuiApplication::clipboard()->setMimeData(content.release(), QClipboard::Clipboard);
+    showFileNotice("ID_CopiedSuccessfully");
+}
+
+void GlobalWebBridge::writeBase64ToLocal(const QString &data)
+{
+    if (!pageTrusted("writeBase64ToLocal"))
+        return;
+    const QJsonObject request = KivBaseUtils::stringToJsonObject(data);
+    if (!request.value(kMimeType).toString().startsWith(QLatin1String("image")))
+        return;
+    const QPixmap picture = pagePicture(request);
+    if (picture.isNull()) {
+        showFileNotice("ID_SAVEFAILED");
+        return;
+    }
+    KivSettings *settings = KivSettings::instance();
+    const QString folder = settings->getSaveAsFilesPath();
+    QDir().mkpath(folder);
+    // Only a plain name from the page: the proposal stays in the save-as folder.
+    const QString fileName = PageFileSaver::plainFileName(requestText(request, QStringLiteral("fileName")));
+    const QString suffix = QFileInfo(fileName).suffix();
+    QWidget *view = viewWidget();
+    QWidget *parent = view && view->parentWidget() ? view->parentWidget() : view;
+    QString path = QFileDialog::getSaveFileName(
+        parent, trId("ID_SaveFile"), folder + QLatin1Char('/') + fileName, QStringLiteral(" (*.%1)").arg(suffix));
+    if (path.isEmpty())
+        return;
+    path = PageFileSaver::withExpectedSuffix(path, suffix);
+    if (!picture.save(path)) {
+        qWarning().noquote() << "Failed to save image from Base64 data" << path;
+        showFileNotice("ID_SAVEFAILED");
+        return;
+    }
+    qInfo().noquote() << "Save image to" << path;
+    showFileNotice("ID_SaveSuccessfully");
+}
+
+void GlobalWebBridge::insertBase64ToClassroom(const QString &data)
+{
+    if (!pageTrusted("insertBase64ToClassroom"))
+        return;
+    const QJsonObject request = KivBaseUtils::stringToJsonObject(data);
+    if (!request.value(kMimeType).toString().startsWith(QLatin1String("image")))
+        return;
+    const QPixmap picture = pagePicture(request);
+    const QPointer<Model> model = Model::getInstance();
+    // Outside a classroom there is no board to put it on.
+    if (picture.isNull() || !model) {
+        showFileNotice("ID_InsertImageToBlackboardFailed");
+        return;
+    }
+    emit model->signalInsertImageToClassroom(picture);
+    showFileNotice("ID_InsertImageToBlackboardSucessed");
+}
+
+void GlobalWebBridge::download(const QString &, const QString &)
+{
+    qInfo() << "GlobalWebBridge: download not served";
+}
