@@ -54,6 +54,8 @@ public:
     // The web data the service handed the client, and its feature switches.
     virtual QVariant decodeWebData(const QString &key, const QVariant &defaultValue) const;
     virtual QVariant decodeWebDataFeatures(const QString &key, const QVariant &defaultValue) const;
+    // The static server address as text, without a trailing "/".
+    QString serverBaseAddress() const;
 
     void setCurrentUser(const QString &name, const QString &account);
     void setCurrentUserId(quint64 userId);
