@@ -1,10 +1,14 @@
 #include "GlobalWebBridge.h"
 #include "GlobalWebBridge_p.h"
 
+#include "CoreEngine.h"
+#include "FileTransferState.h"
 #include "KivBaseUtils.h"
+#include "KivNetworkAccessManager.h"
 #include "KivPixmapHelper.h"
 #include "KivSettings.h"
 #include "KivUtilsWeb.h"
+#include "KivWebView.h"
 #include "Model.h"
 #include "PageFileSaver.h"
 #include "basic/TrId.h"
@@ -25,6 +29,12 @@ const QString GlobalWebBridge::kClipboardMarkerFormat = QStringLiteral("Vestro_D
 const QByteArray GlobalWebBridge::kClipboardMarker = QByteArrayLiteral("KivClientCopied");
 
 namespace {
+
+bool isWebAddress(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+}
 
 const QString kMimeType = QStringLiteral("mimeType");
 const QString kBase64Data = QStringLiteral("base64Data");
@@ -136,7 +146,25 @@ void GlobalWebBridge::insertBase64ToClassroom(const QString &data)
     showFileNotice("ID_InsertImageToBlackboardSucessed");
 }
 
-void GlobalWebBridge::download(const QString &, const QString &)
+void GlobalWebBridge::download(const QString &url, const QString &)
 {
-    qInfo() << "GlobalWebBridge: download not served";
+    if (!pageTrusted("download"))
+        return;
+    // Files may come from the service's storage hosts, so any web address will
+    // do; other schemes (file:, data:, ...) would read or write local things.
+    const QUrl asked(url);
+    const QUrl address(KivBaseUtils::urlSplicing({ KivEngine::CoreEngine::instance()->serverBaseAddress(), url }));
+    if (!(asked.isRelative() || isWebAddress(asked)) || !isWebAddress(address)) {
+        qWarning().noquote() << "GlobalWebBridge: download refused an address with scheme" << asked.scheme();
+        return;
+    }
+    const QString named = KivUtils::getQueryValueFromUrl(address, QStringLiteral("n"));
+    const QString fileName
+        = PageFileSaver::plainFileName(named.isEmpty() ? address.fileName(QUrl::FullyDecoded) : named);
+    const QString path = kivAskDownloadPath(viewWidget(), fileName, tr("Save File"), tr("%1 Files"), tr("All Files"));
+    if (path.isEmpty())
+        return;
+    const QString full = address.toString(QUrl::FullyEncoded);
+    KivNetworkAccessManager::addWhilteUrl(full);
+    emit FileTransferState::instance()->signalAddDownloadFile(full, path, QString(), 0, QString(), QString());
 }
