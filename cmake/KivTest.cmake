@@ -17,3 +17,13 @@ function(kiv_add_test name)
 endfunction()
 
 set(KIV_TEST_RUNNER ${PROJECT_SOURCE_DIR}/tests/support/run-test.sh)
+
+# kiv_test_fast_malloc_unwind(<name>...)
+# Tests that open encrypted databases: the key derivation allocates on every
+# round, and the full unwinding of each allocation slows an open to seconds.
+function(kiv_test_fast_malloc_unwind)
+  foreach(name ${ARGN})
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+      "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=1")
+  endforeach()
+endfunction()
