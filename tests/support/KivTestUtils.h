@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QObject>
 #include <QTimer>
@@ -9,6 +10,21 @@ namespace KivTest {
 // Runs a real event loop for the given time. Unlike QTest::qWait it lets
 // QtWebEngine's own event sources run at full speed.
 void spinEventLoop(int ms);
+
+// Runs a real event loop until the condition holds or the timeout passes;
+// true when it holds.
+template <typename Condition>
+bool waitUntil(Condition condition, int timeoutMs = 8000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        spinEventLoop(10);
+    }
+    return true;
+}
 
 // Runs a real event loop until the signal fires or the timeout passes;
 // true when the signal fired.

@@ -6,7 +6,6 @@
 #include "ThemeMessageBox.h"
 
 #include <QAbstractButton>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -51,18 +50,6 @@ public:
             });
     }
 
-    template <typename Condition> static bool waitFor(Condition condition, int timeoutMs = 8000)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!condition()) {
-            if (timer.elapsed() > timeoutMs)
-                return false;
-            KivTest::spinEventLoop(10);
-        }
-        return true;
-    }
-
     bool ready = false;
     QList<Seen> seen;
 };
@@ -104,15 +91,15 @@ void TestBridgePage::confirmKeysReachThePageIntact()
     view.resize(400, 300);
     PageSide page(&view);
     QVERIFY(KivTest::loadAndWait(&view, kPageUrl, kPage));
-    QVERIFY(PageSide::waitFor([&] { return page.ready; }));
+    QVERIFY(KivTest::waitUntil([&] { return page.ready; }));
     const QString keyLiteral = QString::fromUtf8(QJsonDocument(QJsonArray { key }).toJson(QJsonDocument::Compact));
     view.webPage()->runJavaScript(
         QStringLiteral("w.pageConfirm(JSON.stringify({title: 'T', content: 'C', doneLabel: 'OK', cancelLabel: 'No'}), "
                        "%1[0]);")
             .arg(keyLiteral));
-    QVERIFY(PageSide::waitFor([] { return openBox() != nullptr; }));
+    QVERIFY(KivTest::waitUntil([] { return openBox() != nullptr; }));
     openBox()->button(QMessageBox::Yes)->click();
-    QVERIFY(PageSide::waitFor([&] { return !page.seen.isEmpty(); }));
+    QVERIFY(KivTest::waitUntil([&] { return !page.seen.isEmpty(); }));
     QCOMPARE(page.seen.constFirst().key, key);
     QCOMPARE(page.seen.constFirst().data, QStringLiteral("{\"confirm\":true,\"isClose\":false}"));
 }
@@ -122,11 +109,11 @@ void TestBridgePage::noticesArriveAsTheSameJson()
     KivWebView view;
     PageSide page(&view);
     QVERIFY(KivTest::loadAndWait(&view, kPageUrl, kPage));
-    QVERIFY(PageSide::waitFor([&] { return page.ready; }));
+    QVERIFY(KivTest::waitUntil([&] { return page.ready; }));
     const QJsonObject data { { QStringLiteral("text"), QStringLiteral("it's a \\ back'slash\\'") } };
     view.globalBridge()->commonNotice(QStringLiteral("note'"), data);
     view.globalBridge()->updateStorageState(data);
-    QVERIFY(PageSide::waitFor([&] { return page.seen.size() == 2; }));
+    QVERIFY(KivTest::waitUntil([&] { return page.seen.size() == 2; }));
     QCOMPARE(page.seen.at(0).key, QStringLiteral("commonNotice"));
     QCOMPARE(QJsonDocument::fromJson(page.seen.at(0).data.toUtf8()).object(),
         QJsonObject({ { QStringLiteral("type"), QStringLiteral("note'") }, { QStringLiteral("data"), data } }));

@@ -1,4 +1,5 @@
 #include "FakeWebView.h"
+#include "KivTestUtils.h"
 #include "MessageCapture.h"
 #include "web/GlobalWebBridge.h"
 #include "web/KivWebAvatar.h"
@@ -63,11 +64,7 @@ QPair<QString, QJsonObject> callbackOf(const QString &script)
 // Waits on a real event loop until the view ran count scripts.
 bool waitForScripts(const FakeWebView &view, int count, int timeoutMs = 3000)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (view.scripts.size() < count && timer.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return view.scripts.size() >= count;
+    return KivTest::waitUntil([&] { return view.scripts.size() >= count; }, timeoutMs);
 }
 
 KivEngine::ClusterInfo cluster(quint64 id, quint64 schoolId)

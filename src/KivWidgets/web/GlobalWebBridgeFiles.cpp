@@ -25,6 +25,8 @@
 #include <QMimeData>
 #include <QPixmap>
 
+#include <optional>
+
 const QString GlobalWebBridge::kClipboardMarkerFormat = QStringLiteral("Vestro_Desktop_Format");
 const QByteArray GlobalWebBridge::kClipboardMarker = QByteArrayLiteral("KivClientCopied");
 
@@ -63,6 +65,19 @@ QPixmap pagePicture(const QJsonObject &request)
     return picture;
 }
 
+bool isImageRequest(const QJsonObject &request)
+{
+    return request.value(kMimeType).toString().startsWith(QLatin1String("image"));
+}
+
+// Nothing for a request that is no picture; else its picture, null when broken.
+std::optional<QPixmap> imagePicture(const QJsonObject &request)
+{
+    if (!isImageRequest(request))
+        return std::nullopt;
+    return pagePicture(request);
+}
+
 } // namespace
 
 void GlobalWebBridge::showFileNotice(const char *textId)
@@ -76,7 +91,7 @@ void GlobalWebBridge::writeToClipboard(const QString &data)
         return;
     const QJsonObject request = KivBaseUtils::stringToJsonObject(data);
     const QString mimeType = request.value(kMimeType).toString();
-    const bool image = mimeType.startsWith(QLatin1String("image"));
+    const bool image = isImageRequest(request);
     if (!image && !mimeType.startsWith(QLatin1String("text")))
         return;
     auto content = std::make_unique<QMimeData>();
@@ -99,10 +114,10 @@ void GlobalWebBridge::writeBase64ToLocal(const QString &data)
     if (!pageTrusted("writeBase64ToLocal"))
         return;
     const QJsonObject request = KivBaseUtils::stringToJsonObject(data);
-    if (!request.value(kMimeType).toString().startsWith(QLatin1String("image")))
+    const std::optional<QPixmap> picture = imagePicture(request);
+    if (!picture)
         return;
-    const QPixmap picture = pagePicture(request);
-    if (picture.isNull()) {
+    if (picture->isNull()) {
         showFileNotice("ID_SAVEFAILED");
         return;
     }
@@ -119,7 +134,7 @@ void GlobalWebBridge::writeBase64ToLocal(const QString &data)
     if (path.isEmpty())
         return;
     path = PageFileSaver::withExpectedSuffix(path, suffix);
-    if (!picture.save(path)) {
+    if (!picture->save(path)) {
         qWarning().noquote() << "Failed to save image from Base64 data" << path;
         showFileNotice("ID_SAVEFAILED");
         return;
@@ -132,17 +147,16 @@ void GlobalWebBridge::insertBase64ToClassroom(const QString &data)
 {
     if (!pageTrusted("insertBase64ToClassroom"))
         return;
-    const QJsonObject request = KivBaseUtils::stringToJsonObject(data);
-    if (!request.value(kMimeType).toString().startsWith(QLatin1String("image")))
+    const std::optional<QPixmap> picture = imagePicture(KivBaseUtils::stringToJsonObject(data));
+    if (!picture)
         return;
-    const QPixmap picture = pagePicture(request);
     const QPointer<Model> model = Model::getInstance();
     // Outside a classroom there is no board to put it on.
-    if (picture.isNull() || !model) {
+    if (picture->isNull() || !model) {
         showFileNotice("ID_InsertImageToBlackboardFailed");
         return;
     }
-    emit model->signalInsertImageToClassroom(picture);
+    emit model->signalInsertImageToClassroom(*picture);
     showFileNotice("ID_InsertImageToBlackboardSucessed");
 }
 
