@@ -11,9 +11,6 @@
 #include <QUuid>
 #include <QWidget>
 
-#include <cmath>
-#include <optional>
-
 namespace KivBaseUtils {
 
 QPair<QString, int> elidedTextToPixelLength(const QFont &font, const QString &text, int width, Qt::TextElideMode mode)
@@ -62,12 +59,6 @@ QString stripTrailingSlashes(QString text)
 QMutex g_serverFolderMutex;
 QString g_serverFolder;
 
-std::optional<bool> &largeScreenAnswer()
-{
-    static std::optional<bool> answer;
-    return answer;
-}
-
 } // namespace
 
 QString urlSplicing(std::initializer_list<QString> parts)
@@ -105,25 +96,27 @@ void setServer2path(const QString &folder)
     g_serverFolder = folder.isEmpty() ? QString() : QDir::cleanPath(folder);
 }
 
+QJsonObject stringToJsonObject(const QString &text)
+{
+    return QJsonDocument::fromJson(text.toUtf8()).object();
+}
+
+} // namespace KivBaseUtils
+
+namespace KivBaseUtils {
+
+namespace {
+bool g_largeScreen = false;
+} // namespace
+
 bool isLargeScreen()
 {
-    if (largeScreenAnswer())
-        return *largeScreenAnswer();
-    const QScreen *primary = QGuiApplication::primaryScreen();
-    if (!primary)
-        return false;
-    const QSizeF mm = primary->physicalSize();
-    return std::hypot(mm.width(), mm.height()) / 25.4 >= kLargeScreenInches;
+    return g_largeScreen;
 }
 
 void setLargeScreen(bool large)
 {
-    largeScreenAnswer() = large;
-}
-
-QJsonObject stringToJsonObject(const QString &text)
-{
-    return QJsonDocument::fromJson(text.toUtf8()).object();
+    g_largeScreen = large;
 }
 
 } // namespace KivBaseUtils

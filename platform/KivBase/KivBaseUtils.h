@@ -28,13 +28,6 @@ QScreen *screen(const QPoint &globalPos, bool *onScreen = nullptr);
 // A fresh random id: 32 lower-case hexadecimal digits in 8-4-4-4-12 groups.
 QString createUuid();
 
-// Whether the client runs on a large screen (a television or a classroom
-// board): the primary screen's diagonal is at least kLargeScreenInches,
-// unless the host said otherwise with setLargeScreen.
-bool isLargeScreen();
-void setLargeScreen(bool large);
-constexpr double kLargeScreenInches = 40.0;
-
 // The text read as UTF-8 JSON; anything but an object gives an empty object.
 QJsonObject stringToJsonObject(const QString &text);
 
@@ -47,5 +40,9 @@ QString urlSplicing(std::initializer_list<QString> parts);
 // the user's local data folder until a host (or a test) sets another one.
 QString getServer2path();
 void setServer2path(const QString &folder);
+
+// Whether the client runs on a large screen (a classroom board); the host tells.
+bool isLargeScreen();
+void setLargeScreen(bool large);
 
 } // namespace KivBaseUtils

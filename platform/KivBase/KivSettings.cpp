@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -21,6 +22,7 @@ const QString kSaveAsFilesPathKey = QStringLiteral("SaveAsFilesPath");
 const QString kUploadFilesPathKey = QStringLiteral("UploadFilesPath");
 const QString kWebUseLangKey = QStringLiteral("WebUseLang");
 const QString kTeenModeConfigKey = QStringLiteral("TeenModeConfig");
+const QString kUiLangKey = QStringLiteral("UiLang");
 
 QString downloadFolder()
 {
@@ -111,6 +113,16 @@ QVariant KivSettings::getLocalThenNet(const QString &key, const QVariant &defaul
 bool KivSettings::isEnabledTeenModeConfig(TeenModeConfig config) const
 {
     return (getSetting(kTeenModeConfigKey, 0).toInt() & config) != 0;
+}
+
+QString KivSettings::getUiLang() const
+{
+    return getSetting(kUiLangKey, QLocale::system().name()).toString();
+}
+
+void KivSettings::setUiLang(const QString &lang)
+{
+    setSetting(kUiLangKey, lang);
 }
 
 QString KivSettings::fileNameFor(const QString &name)

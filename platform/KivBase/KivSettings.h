@@ -46,6 +46,9 @@ public:
 
     // Whether teen mode switches the part off ("TeenModeConfig", a mask of TeenModeConfig).
     bool isEnabledTeenModeConfig(TeenModeConfig config) const;
+    // The user-interface language ("zh_CN", "en_US", ...); the system's until one is set.
+    QString getUiLang() const;
+    void setUiLang(const QString &lang);
 
     static QString fileNameFor(const QString &name);
 

@@ -33,16 +33,6 @@ AvatarManager *AvatarManager::instance()
     return &manager;
 }
 
-QUrl AvatarManager::getUserAvatarUrl(quint64 uid) const
-{
-    return m_userAvatarUrls.value(uid);
-}
-
-void AvatarManager::setUserAvatarUrl(quint64 uid, const QUrl &url)
-{
-    m_userAvatarUrls.insert(uid, url);
-}
-
 QPixmap AvatarManager::getUserAvatar(quint64 uid)
 {
     ++m_userRequests;
@@ -87,7 +77,6 @@ void AvatarManager::clear()
 {
     m_userAvatars.clear();
     m_clusterAvatars.clear();
-    m_userAvatarUrls.clear();
     m_defaultAvatar = makeDefaultAvatar();
     resetRequestCounts();
 }
@@ -96,4 +85,14 @@ void AvatarManager::resetRequestCounts()
 {
     m_userRequests = 0;
     m_clusterRequests = 0;
+}
+
+QUrl AvatarManager::getUserAvatarUrl(quint64 uid) const
+{
+    return m_userAvatarUrls.value(uid);
+}
+
+void AvatarManager::setUserAvatarUrl(quint64 uid, const QUrl &url)
+{
+    m_userAvatarUrls.insert(uid, url);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "LoginObject.h"
+
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
@@ -34,6 +37,10 @@ public:
     virtual ~CoreEngine() = default;
     CoreEngine(const CoreEngine &) = delete;
     CoreEngine &operator=(const CoreEngine &) = delete;
+
+    // The signed-in session; null before a login.
+    virtual LoginObject *loginObject() const;
+    void setLoginObject(LoginObject *loginObject);
 
     virtual QString currentUserName() const;
     virtual QString currentUserAccount() const;
@@ -77,6 +84,7 @@ signals:
     void signalWebCalledOpenServerNumberWindow();
 
 private:
+    QPointer<LoginObject> m_loginObject;
     QString m_userName;
     QString m_userAccount;
     quint64 m_userId = 0;

@@ -11,21 +11,6 @@ namespace KivTest {
 // QtWebEngine's own event sources run at full speed.
 void spinEventLoop(int ms);
 
-// Runs a real event loop until the condition holds or the timeout passes;
-// true when it holds.
-template <typename Condition>
-bool waitUntil(Condition condition, int timeoutMs = 8000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        spinEventLoop(10);
-    }
-    return true;
-}
-
 // Runs a real event loop until the signal fires or the timeout passes;
 // true when the signal fired.
 template <typename Sender, typename Signal>
@@ -41,6 +26,20 @@ bool waitForSignal(const Sender *sender, Signal signal, int timeoutMs = 5000)
     loop.exec();
     QObject::disconnect(c);
     return fired;
+}
+
+// Runs a real event loop until the condition holds or the timeout passes;
+// true when it held.
+template <typename Condition> bool waitUntil(Condition condition, int timeoutMs = 10000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        spinEventLoop(10);
+    }
+    return true;
 }
 
 } // namespace KivTest

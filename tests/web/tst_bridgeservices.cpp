@@ -2,7 +2,7 @@
 #include "KivTestUtils.h"
 #include "MessageCapture.h"
 #include "web/GlobalWebBridge.h"
-#include "web/KivWebAvatar.h"
+#include "web/PageAvatar_p.h"
 
 #include "AvatarManager.h"
 #include "ContactsEngine.h"
@@ -275,7 +275,7 @@ void TestBridgeServices::userInfoReadsTheClockOnce()
         QJsonValue(KivNetworkConfig::getSafeKey(engine->currentUserId(), 1700000000)));
     QCOMPARE(info.value(QStringLiteral("avatar")),
         QJsonValue(QStringLiteral("https%3A%2F%2Fimg.test%2Fa%2Fb.png%3Fsize%3D2%26x%3Dy")));
-    QCOMPARE(info.value(QStringLiteral("avatar")).toString(), kivPageAvatarUrl(engine->currentUserId()));
+    QCOMPARE(info.value(QStringLiteral("avatar")).toString(), pageAvatarAddress(engine->currentUserId()));
     QCOMPARE(info.value(QStringLiteral("id")), QJsonValue(QStringLiteral("4200000000123")));
     QCOMPARE(info.value(QStringLiteral("oversea")), QJsonValue(1));
     QCOMPARE(info.value(QStringLiteral("role")), QJsonValue(QStringLiteral("2")));

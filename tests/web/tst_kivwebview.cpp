@@ -92,7 +92,6 @@ public:
             });
     }
 
-    // Waits on a real event loop until the condition holds.
     template <typename Condition> bool waitFor(Condition condition, int timeoutMs = 8000)
     {
         return KivTest::waitUntil(condition, timeoutMs);

@@ -10,9 +10,9 @@
 #include "KivNetworkConfig.h"
 #include "KivSettings.h"
 #include "KivTime.h"
-#include "KivWebAvatar.h"
 #include "KivWebViewInterface.h"
 #include "Model.h"
+#include "PageAvatar_p.h"
 #include "SchoolSettingManager.h"
 
 #include <QCoreApplication>
@@ -137,7 +137,7 @@ QString GlobalWebBridge::userInfo()
         { QStringLiteral("safeKey"), KivNetworkConfig::getSafeKey(uid, now) },
         { QStringLiteral("timeStamp"), QString::number(now) },
         { QStringLiteral("nickname"), engine->currentUserNickname() },
-        { QStringLiteral("avatar"), kivPageAvatarUrl(uid) } });
+        { QStringLiteral("avatar"), pageAvatarAddress(uid) } });
 }
 
 int GlobalWebBridge::getRoomUserType()
