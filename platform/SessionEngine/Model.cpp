@@ -2,6 +2,7 @@
 
 #include "CommandClassroomState.h"
 #include "ContactsEngine.h"
+#include "CoreEngine.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -121,6 +122,9 @@ void Model::setTabletClass(bool tablet)
 
 bool Model::isTeacher(quint64 uid) const
 {
+    // 0 asks about the signed-in user.
+    if (uid == 0)
+        uid = KivEngine::CoreEngine::instance()->currentUserId();
     return m_teachers.contains(uid);
 }
 
