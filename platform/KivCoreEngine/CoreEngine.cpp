@@ -158,6 +158,16 @@ void CoreEngine::setWebData(const QVariantMap &webData, const QVariantMap &featu
     m_webDataFeatures = features;
 }
 
+void CoreEngine::bindingNotice(bool failed)
+{
+    m_bindingNotices.append(failed ? QStringLiteral("binding true") : QStringLiteral("binding false"));
+}
+
+void CoreEngine::bindingDoneNotice()
+{
+    m_bindingNotices.append(QStringLiteral("binding done"));
+}
+
 void CoreEngine::setCurrentUser(const QString &name, const QString &account)
 {
     m_userName = name;

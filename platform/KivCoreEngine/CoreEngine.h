@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QVariant>
 #include <QVariantMap>
@@ -64,6 +65,15 @@ public:
     // The static server address as text, without a trailing "/".
     QString serverBaseAddress() const;
 
+    // Notices of the account-binding requests: bindingNotice(false) before
+    // one is sent, then bindingDoneNotice on success or bindingNotice(true)
+    // on failure. The built-in engine records them, in order, as "binding
+    // false", "binding true" and "binding done".
+    virtual void bindingNotice(bool failed);
+    virtual void bindingDoneNotice();
+    QStringList bindingNoticeLog() const { return m_bindingNotices; }
+    void clearBindingNoticeLog() { m_bindingNotices.clear(); }
+
     void setCurrentUser(const QString &name, const QString &account);
     void setCurrentUserId(quint64 userId);
     void setServerAddresses(const QUrl &apiServer, const QUrl &staticServer, const QUrl &webServer);
@@ -100,6 +110,7 @@ private:
     bool m_showServiceAccountGuide = false;
     QVariantMap m_webData;
     QVariantMap m_webDataFeatures;
+    QStringList m_bindingNotices;
 };
 
 } // namespace KivEngine

@@ -1,8 +1,12 @@
 #include "GalleryRegistry.h"
 
+#include "assistant/AIBallSetWidget.h"
+#include "assistant/BallLikeWidget.h"
+#include "assistant/FeedBackWidget.h"
 #include "assistant/MoxiToolTip.h"
 #include "assistant/VoiceDescWidget.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -46,6 +50,53 @@ KIV_GALLERY_DEMO("assistant", "MoxiToolTip", [](QWidget *stage) -> QWidget * {
         auto *text = new QLabel(QStringLiteral("Say \"open the timer\""), tip);
         text->setStyleSheet(QStringLiteral("background:transparent;color:#393939;"));
         text->setGeometry(24, tip == above ? 18 : 30, 160, 24);
+    }
+    return area;
+});
+
+KIV_GALLERY_DEMO("assistant", "BallLikeWidget", [](QWidget *stage) -> QWidget * {
+    auto *area = darkStage(stage, QSize(640, 170));
+    auto *layout = new QHBoxLayout(area);
+    const struct {
+        AIStatus status;
+        bool valid;
+        bool open;
+    } balls[] = { { AIStatus::Idle, true, true }, { AIStatus::Listening, true, true }, { AIStatus::Pickup, true, true },
+        { AIStatus::Pickup, true, false } };
+    for (const auto &b : balls) {
+        auto *ball = new BallLikeWidget(1.0, area);
+        ball->setStatus(b.status);
+        ball->micStateChanged(b.valid, b.open);
+        layout->addWidget(ball);
+    }
+    return area;
+});
+
+KIV_GALLERY_DEMO("assistant", "FeedBackWidget", [](QWidget *stage) -> QWidget * {
+    auto *area = darkStage(stage, QSize(500, 330));
+    auto *layout = new QVBoxLayout(area);
+    auto *still = new FeedBackWidget(1.0, area);
+    still->setFeedbackTip(QStringLiteral("The timer is running"));
+    auto *scrolling = new FeedBackWidget(1.0, area);
+    scrolling->setFeedbackTip(
+        QStringLiteral("The board was saved to your documents; say \"open the board\" to see it again"));
+    layout->addWidget(still);
+    layout->addWidget(scrolling);
+    return area;
+});
+
+KIV_GALLERY_DEMO("assistant", "AIBallSetWidget", [](QWidget *stage) -> QWidget * {
+    // Shown as pictures: the offscreen platform warns about stacking a shown tool window.
+    auto *area = darkStage(stage, QSize(520, 300));
+    auto *layout = new QHBoxLayout(area);
+    AIBallSetWidget above(1.0, true, true);
+    above.setMoxiBallSetInfo(true, false);
+    AIBallSetWidget below(1.0, false, false);
+    below.setMoxiBallSetInfo(false, true);
+    for (AIBallSetWidget *pop : { &above, &below }) {
+        auto *picture = new QLabel(area);
+        picture->setPixmap(pop->grab());
+        layout->addWidget(picture);
     }
     return area;
 });
