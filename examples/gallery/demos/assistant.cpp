@@ -1,12 +1,15 @@
 #include "GalleryRegistry.h"
 
+#include "assistant/AIBallSetWidget.h"
 #include "assistant/BallLikeWidget.h"
 #include "assistant/FeedBackWidget.h"
 #include "assistant/MoxiToolTip.h"
+#include "assistant/VirtualAiFeedBackWidget.h"
 #include "assistant/VoiceDescWidget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -82,4 +85,50 @@ KIV_GALLERY_DEMO("assistant", "FeedBackWidget", [](QWidget *stage) -> QWidget * 
     layout->addWidget(still);
     layout->addWidget(scrolling);
     return area;
+});
+
+KIV_GALLERY_DEMO("assistant", "AIBallSetWidget", [](QWidget *stage) -> QWidget * {
+    // Shown as pictures: the offscreen platform warns about stacking a shown tool window.
+    auto *area = darkStage(stage, QSize(520, 300));
+    auto *layout = new QHBoxLayout(area);
+    AIBallSetWidget above(1.0, true, true);
+    above.setMoxiBallSetInfo(true, false);
+    AIBallSetWidget below(1.0, false, false);
+    below.setMoxiBallSetInfo(false, true);
+    for (AIBallSetWidget *pop : { &above, &below }) {
+        auto *picture = new QLabel(area);
+        picture->setPixmap(pop->grab());
+        layout->addWidget(picture);
+    }
+    return area;
+});
+
+KIV_GALLERY_DEMO("assistant", "VirtualAiFeedBackWidget", [](QWidget *stage) -> QWidget * {
+    auto *room = darkStage(stage, QSize(760, 420));
+    auto *assistant = new VirtualAiFeedBackWidget(1.0, room);
+    assistant->setMoveScope(QRect(280, 0, assistant->width(), room->height()));
+    assistant->setBasePos(QPoint(280, 120));
+    // The flags travel by reference: only a direct connection can fill them.
+    QObject::connect(
+        assistant, &VirtualAiFeedBackWidget::signalGetMoxiBallSetInfo, room,
+        [](bool &text, bool &sound) {
+            text = true;
+            sound = true;
+            return true;
+        },
+        Qt::DirectConnection);
+    assistant->moxiAwakeStateChanged(true);
+    auto *speak = new QPushButton(QStringLiteral("Say something"), room);
+    speak->move(12, 12);
+    QObject::connect(speak, &QPushButton::clicked, assistant,
+        [assistant] { assistant->receiveVoiceText(QStringLiteral("Open the timer for five minutes"), true); });
+    auto *tip = new QPushButton(QStringLiteral("Feedback tip"), room);
+    tip->move(12, 48);
+    QObject::connect(tip, &QPushButton::clicked, assistant,
+        [assistant] { assistant->setFeedbackTip(QStringLiteral("The timer is running")); });
+    QTimer::singleShot(0, assistant, [assistant] {
+        assistant->receiveVoiceText(QStringLiteral("Open the timer"), false);
+        assistant->receiveVoiceText(QStringLiteral("Open a timer for five"), false);
+    });
+    return room;
 });
