@@ -26,6 +26,9 @@ public:
     QString getUploadFilesPath() const;
     void setUploadFilesPath(const QString &path);
 
+    // The user's choice of the normal multi-screen sharing mode; off by default.
+    bool getMulScreenSharingNormalModeFlag() const;
+
     static QString fileNameFor(const QString &name);
 
 private:

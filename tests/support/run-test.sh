@@ -15,7 +15,9 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$(dirname "$0")/lsan.supp:prin
 
 if [ "$platform" = xcb ]; then
   export QT_QPA_PLATFORM=xcb
-  xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+  # KIV_XVFB_SCREEN and KIV_XVFB_ARGS let a test pick the server's screen and
+  # extensions (e.g. "-extension Composite").
+  xvfb-run -a -s "-screen 0 ${KIV_XVFB_SCREEN:-1280x1024x24} ${KIV_XVFB_ARGS:-}" "$@"
   exit $?
 fi
 export QT_QPA_PLATFORM=offscreen
