@@ -30,3 +30,13 @@ function(kiv_add_test_run name target)
   add_test(NAME ${name} COMMAND ${KIV_TEST_RUNNER} ${platform} $<TARGET_FILE:${target}>)
   set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "${ARG_ENVIRONMENT}")
 endfunction()
+
+# kiv_test_fast_malloc_unwind(<name>...)
+# Tests that open encrypted databases: the key derivation allocates on every
+# round, and the full unwinding of each allocation slows an open to seconds.
+function(kiv_test_fast_malloc_unwind)
+  foreach(name ${ARGN})
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+      "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=1")
+  endforeach()
+endfunction()

@@ -1,30 +1,35 @@
-// Chat input against a plain QTextEdit: inserting text with inline emoji, and
-// the catalogue look-ups a copy needs. Each pair is printed with its ratio.
+// Chat input against a plain QTextEdit holding the same text and the same
+// pictures at the same size: filling the document, its first paint and a
+// repaint. Methods run interleaved in rounds; ratios are per round.
+// --highdpi runs with Qt::AA_EnableHighDpiScaling set.
+
+#include "BenchRounds.h"
 
 #include "chat/ChatTextEdit.h"
 #include "chat/EmoteManager.h"
 
 #include <QApplication>
-#include <QCollator>
-#include <QTextBlock>
+#include <QPixmap>
 #include <QTextEdit>
 
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
 #include <cstdio>
-#include <map>
-#include <string>
+#include <cstring>
+#include <memory>
 
 namespace {
 
 constexpr int kEmojiCount = 200;
-constexpr int kTextBetween = 10;
+constexpr int kRounds = 30;
+// A short run of text before each emoji keeps the document (text plus one
+// position an emoji) under the editor's position limit.
+constexpr int kTextBetween = 8;
 const QLocale kEnglish(QLocale::English);
+// Tall enough for either editor to show the whole document.
+const QSize kEditorSize(480, 1100);
 
 const QString &textRun()
 {
-    static const QString run = QStringLiteral("lesson %1 ").arg(0).leftJustified(kTextBetween, QLatin1Char('x'));
+    static const QString run = QStringLiteral("lesson ").leftJustified(kTextBetween, QLatin1Char('x'));
     return run;
 }
 
@@ -33,106 +38,55 @@ QStringList catalogue()
     return EmoteManager::instance()->toPaths(kEnglish);
 }
 
-void BM_ChatTextEdit_Insert(benchmark::State &state)
+std::unique_ptr<QTextEdit> filledChatEdit(const QStringList &paths)
 {
-    const QStringList paths = catalogue();
+    auto edit = std::make_unique<ChatTextEdit>();
+    edit->resize(kEditorSize);
     const EmoteManager *emote = EmoteManager::instance();
-    for (auto _ : state) {
-        ChatTextEdit edit;
-        for (int i = 0; i < kEmojiCount; ++i) {
-            edit.insertPlainText(textRun());
-            const QString &path = paths.at(i % paths.size());
-            edit.insertEmoji(path, emote->getShortByPath(path, kEnglish));
-        }
-        benchmark::DoNotOptimize(edit.document()->characterCount());
+    for (int i = 0; i < kEmojiCount; ++i) {
+        edit->insertPlainText(textRun());
+        const QString &path = paths.at(i % paths.size());
+        edit->insertEmoji(path, emote->getShortByPath(path, kEnglish));
     }
+    return edit;
 }
-BENCHMARK(BM_ChatTextEdit_Insert)->Unit(benchmark::kMillisecond);
 
-void BM_QTextEdit_InsertHtml(benchmark::State &state)
+std::unique_ptr<QTextEdit> filledPlainEdit(const QStringList &paths)
 {
-    const QStringList paths = catalogue();
-    for (auto _ : state) {
-        QTextEdit edit;
-        for (int i = 0; i < kEmojiCount; ++i) {
-            edit.insertPlainText(textRun());
-            edit.insertHtml(
-                QStringLiteral("<img src=\"%1\" width=\"21\" height=\"21\">").arg(paths.at(i % paths.size())));
-        }
-        benchmark::DoNotOptimize(edit.document()->characterCount());
+    auto edit = std::make_unique<QTextEdit>();
+    edit->resize(kEditorSize);
+    const QSize size = EmoteManager::emojiSize(EmoteManager::EmojiLarge);
+    const QString image = QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\">");
+    for (int i = 0; i < kEmojiCount; ++i) {
+        edit->insertPlainText(textRun());
+        edit->insertHtml(image.arg(paths.at(i % paths.size())).arg(size.width()).arg(size.height()));
     }
+    return edit;
 }
-BENCHMARK(BM_QTextEdit_InsertHtml)->Unit(benchmark::kMillisecond);
 
-void BM_EmoteManager_Lookups(benchmark::State &state)
+using Filler = std::unique_ptr<QTextEdit> (*)(const QStringList &);
+
+qint64 timeInsert(Filler fill, const QStringList &paths)
 {
-    const EmoteManager *emote = EmoteManager::instance();
-    for (auto _ : state) {
-        const QStringList paths = emote->toPaths(kEnglish);
-        int found = 0;
-        for (const QString &path : paths)
-            found += !emote->getShortByPath(path, kEnglish).isEmpty();
-        benchmark::DoNotOptimize(found);
-    }
+    std::unique_ptr<QTextEdit> edit;
+    const qint64 ns = BenchRounds::timeIt([&] { edit = fill(paths); });
+    if (edit->document()->characterCount() > ChatTextEdit::kMaxLength)
+        std::fprintf(stderr, "document over the position limit\n");
+    return ns;
 }
-BENCHMARK(BM_EmoteManager_Lookups)->Unit(benchmark::kMicrosecond);
 
-// The same two look-ups over a plain QTextEdit holding every emoji as an
-// insertHtml image: the paths read from its document and sorted by a numeric
-// collator, each short code found by scanning the table.
-void BM_QTextEdit_Lookups(benchmark::State &state)
+// The first paint of a freshly filled editor (layout and picture loading included).
+qint64 timePaint(Filler fill, const QStringList &paths)
 {
-    const QMap<QString, QString> table = EmoteManager::instance()->getEmotes(kEnglish);
-    QTextEdit edit;
-    for (auto it = table.cbegin(); it != table.cend(); ++it)
-        edit.insertHtml(QStringLiteral("<img src=\"%1\" width=\"21\" height=\"21\">").arg(it.value()));
-    QCollator collator;
-    collator.setNumericMode(true);
-    for (auto _ : state) {
-        QStringList paths;
-        for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next()) {
-            for (auto it = block.begin(); !it.atEnd(); ++it) {
-                if (it.fragment().charFormat().isImageFormat())
-                    paths.append(it.fragment().charFormat().toImageFormat().name());
-            }
-        }
-        std::sort(paths.begin(), paths.end(), collator);
-        int found = 0;
-        for (const QString &path : qAsConst(paths)) {
-            QString shortCode;
-            for (auto it = table.cbegin(); it != table.cend(); ++it) {
-                if (it.value() == path)
-                    shortCode = it.key();
-            }
-            found += !shortCode.isEmpty();
-        }
-        benchmark::DoNotOptimize(found);
-    }
+    const std::unique_ptr<QTextEdit> edit = fill(paths);
+    return BenchRounds::timeIt([&] { edit->grab(); });
 }
-BENCHMARK(BM_QTextEdit_Lookups)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-
-    void printRatio(const std::string &ours, const std::string &plain) const
-    {
-        const auto a = m_times.find(ours);
-        const auto b = m_times.find(plain);
-        if (a == m_times.end() || b == m_times.end() || b->second <= 0)
-            return;
-        std::printf("%-26s %12.3f   %-26s %12.3f   ratio %.3f\n", ours.c_str(), a->second, plain.c_str(), b->second,
-            a->second / b->second);
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
+// A repaint of an editor painted once already.
+qint64 timeRepaint(QTextEdit *edit)
+{
+    return BenchRounds::timeIt([&] { edit->grab(); });
+}
 
 } // namespace
 
@@ -140,18 +94,42 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool highDpi = argc > 1 && std::strcmp(argv[1], "--highdpi") == 0;
+    if (highDpi)
+        QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (catalogue().size() != KIV_BENCH_EMOJI_COUNT) {
+    const QStringList paths = catalogue();
+    if (paths.size() != KIV_BENCH_EMOJI_COUNT) {
         std::fprintf(stderr, "emoji catalogue not found\n");
         return 1;
     }
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nchat input / plain QTextEdit (same time unit per pair)\n");
-    reporter.printRatio("BM_ChatTextEdit_Insert", "BM_QTextEdit_InsertHtml");
-    reporter.printRatio("BM_EmoteManager_Lookups", "BM_QTextEdit_Lookups");
+
+    const std::unique_ptr<QTextEdit> chatShown = filledChatEdit(paths);
+    const std::unique_ptr<QTextEdit> plainShown = filledPlainEdit(paths);
+    chatShown->grab();
+    plainShown->grab();
+
+    BenchRounds rounds;
+    const int chatInsert
+        = rounds.add(QStringLiteral("ChatTextEdit insert"), [&] { return timeInsert(filledChatEdit, paths); });
+    const int plainInsert
+        = rounds.add(QStringLiteral("QTextEdit insertHtml"), [&] { return timeInsert(filledPlainEdit, paths); });
+    const int chatPaint
+        = rounds.add(QStringLiteral("ChatTextEdit first paint"), [&] { return timePaint(filledChatEdit, paths); });
+    const int plainPaint
+        = rounds.add(QStringLiteral("QTextEdit first paint"), [&] { return timePaint(filledPlainEdit, paths); });
+    const int chatRepaint
+        = rounds.add(QStringLiteral("ChatTextEdit repaint"), [&] { return timeRepaint(chatShown.get()); });
+    const int plainRepaint
+        = rounds.add(QStringLiteral("QTextEdit repaint"), [&] { return timeRepaint(plainShown.get()); });
+    rounds.run(kRounds);
+
+    std::printf("%d emoji, %d positions, %s\n", kEmojiCount, chatShown->document()->characterCount(),
+        highDpi ? "AA_EnableHighDpiScaling" : "no high-DPI scaling");
+    rounds.printTimes();
+    rounds.printRatio(chatInsert, plainInsert);
+    rounds.printRatio(chatPaint, plainPaint);
+    rounds.printRatio(chatRepaint, plainRepaint);
     EmoteManager::release();
-    benchmark::Shutdown();
     return 0;
 }

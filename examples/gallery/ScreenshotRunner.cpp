@@ -1,16 +1,14 @@
 #include "ScreenshotRunner.h"
 
 #include "GalleryRegistry.h"
+#include "GalleryStage.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QImage>
-#include <QPixmap>
-#include <QPointer>
 #include <QStringList>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <cstdio>
 
@@ -74,31 +72,19 @@ int runScreenshots(const QString &directory)
     const QVector<GalleryDemo> demos = GalleryRegistry::demos();
     for (const GalleryDemo &demo : demos) {
         g_problems.clear();
-        QWidget stage;
-        stage.setObjectName(QStringLiteral("galleryStage"));
-        stage.resize(820, 620);
-        auto *layout = new QVBoxLayout(&stage);
-
         QString failure;
         QImage image;
-        QPointer<QWidget> widget = demo.create(&stage);
-        if (!widget) {
-            failure = QStringLiteral("not built");
-        } else {
-            if (widget->isWindow()) {
-                widget->show();
+        {
+            GalleryStage stage;
+            if (!stage.present(demo)) {
+                failure = QStringLiteral("not built");
             } else {
-                layout->addWidget(widget, 0, Qt::AlignCenter);
-                stage.show();
+                settle(150);
+                image = stage.grabDemo();
+                if (!paintsSomething(image))
+                    failure = QStringLiteral("painted nothing");
             }
-            settle(150);
-            image = (widget->isWindow() ? widget->grab() : stage.grab()).toImage();
-            if (!paintsSomething(image))
-                failure = QStringLiteral("painted nothing");
-
         }
-        if (widget && widget->isWindow() && widget->parent() != &stage)
-            delete widget;
         settle(20);
         if (failure.isEmpty() && !g_problems.isEmpty())
             failure = QStringLiteral("Qt warned: ") + g_problems.join(QStringLiteral(" | "));
@@ -117,7 +103,7 @@ int runScreenshots(const QString &directory)
     }
     qInstallMessageHandler(g_previousHandler);
     std::printf("%d demos, %d failed; screenshots in %s\n", int(demos.size()), failures,
-                qPrintable(QDir(directory).absolutePath()));
+        qPrintable(QDir(directory).absolutePath()));
     std::fflush(stdout);
     return failures;
 }

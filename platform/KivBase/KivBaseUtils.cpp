@@ -1,23 +1,26 @@
 #include "KivBaseUtils.h"
 
+#include <QDir>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QMutex>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QUrl>
 #include <QUuid>
 #include <QWidget>
 
 namespace KivBaseUtils {
 
-QPair<QString, int> elidedTextToPixelLength(const QFont &font, const QString &text, int width,
-                                            Qt::TextElideMode mode)
+QPair<QString, int> elidedTextToPixelLength(const QFont &font, const QString &text, int width, Qt::TextElideMode mode)
 {
     const QFontMetrics metrics(font);
     const QString elided = metrics.elidedText(text, mode, qMax(0, width));
     return qMakePair(elided, metrics.horizontalAdvance(elided));
 }
 
-QPair<QString, int> elidedTextToPixelLength(const QWidget *widget, const QString &text, int width,
-                                            Qt::TextElideMode mode)
+QPair<QString, int> elidedTextToPixelLength(
+    const QWidget *widget, const QString &text, int width, Qt::TextElideMode mode)
 {
     return elidedTextToPixelLength(widget ? widget->font() : QFont(), text, width, mode);
 }
@@ -33,6 +36,63 @@ QScreen *screen(const QPoint &globalPos, bool *onScreen)
 QString createUuid()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+namespace {
+
+bool isAbsoluteWebAddress(const QString &part)
+{
+    const QUrl url(part, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        && !url.host().isEmpty();
+}
+
+QString stripTrailingSlashes(QString text)
+{
+    while (text.endsWith(QLatin1Char('/')))
+        text.chop(1);
+    return text;
+}
+
+QMutex g_serverFolderMutex;
+QString g_serverFolder;
+
+} // namespace
+
+QString urlSplicing(std::initializer_list<QString> parts)
+{
+    QString joined;
+    bool first = true;
+    for (const QString &part : parts) {
+        if (first || isAbsoluteWebAddress(part)) {
+            joined = part;
+        } else if (!part.isEmpty()) {
+            // Plain concatenation: a path such as "//host/x" stays a path of the base's host.
+            joined = stripTrailingSlashes(joined);
+            if (!part.startsWith(QLatin1Char('/')))
+                joined += QLatin1Char('/');
+            joined += part;
+        }
+        first = false;
+    }
+    return joined;
+}
+
+QString getServer2path()
+{
+    QMutexLocker lock(&g_serverFolderMutex);
+    if (g_serverFolder.isEmpty()) {
+        return QDir::cleanPath(
+            QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/server"));
+    }
+    return g_serverFolder;
+}
+
+void setServer2path(const QString &folder)
+{
+    QMutexLocker lock(&g_serverFolderMutex);
+    g_serverFolder = folder.isEmpty() ? QString() : QDir::cleanPath(folder);
 }
 
 } // namespace KivBaseUtils

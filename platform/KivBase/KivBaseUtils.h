@@ -5,6 +5,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <initializer_list>
+
 class QScreen;
 class QWidget;
 
@@ -12,11 +14,11 @@ namespace KivBaseUtils {
 
 // The text elided with the mode to at most width pixels, and the pixel width
 // of that (possibly elided) text in the font.
-QPair<QString, int> elidedTextToPixelLength(const QFont &font, const QString &text, int width,
-                                            Qt::TextElideMode mode = Qt::ElideRight);
+QPair<QString, int> elidedTextToPixelLength(
+    const QFont &font, const QString &text, int width, Qt::TextElideMode mode = Qt::ElideRight);
 // The same in the widget's font.
-QPair<QString, int> elidedTextToPixelLength(const QWidget *widget, const QString &text, int width,
-                                            Qt::TextElideMode mode = Qt::ElideRight);
+QPair<QString, int> elidedTextToPixelLength(
+    const QWidget *widget, const QString &text, int width, Qt::TextElideMode mode = Qt::ElideRight);
 
 // The screen that holds the global point, or null when none does; onScreen,
 // when given, tells the same.
@@ -24,5 +26,15 @@ QScreen *screen(const QPoint &globalPos, bool *onScreen = nullptr);
 
 // A fresh random id: 32 lower-case hexadecimal digits in 8-4-4-4-12 groups.
 QString createUuid();
+
+// Joins a base address and a path beginning with "/" into one address; a
+// further part that is already an absolute http(s) address replaces what
+// came before it.
+QString urlSplicing(std::initializer_list<QString> parts);
+
+// The current server's data folder, without a trailing separator. It lies in
+// the user's local data folder until a host (or a test) sets another one.
+QString getServer2path();
+void setServer2path(const QString &folder);
 
 } // namespace KivBaseUtils

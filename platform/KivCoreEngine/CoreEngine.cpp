@@ -44,6 +44,14 @@ QUrl CoreEngine::staticServerAddress() const
     return m_staticServer;
 }
 
+QString CoreEngine::serverBaseAddress() const
+{
+    QString address = staticServerAddress().toString();
+    while (address.endsWith(QLatin1Char('/')))
+        address.chop(1);
+    return address;
+}
+
 QUrl CoreEngine::webServerAddress() const
 {
     return m_webServer;

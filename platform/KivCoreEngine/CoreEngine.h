@@ -39,6 +39,8 @@ public:
     virtual QUrl apiServerAddress() const;
     virtual QUrl staticServerAddress() const;
     virtual QUrl webServerAddress() const;
+    // The static server address as text, without a trailing "/".
+    QString serverBaseAddress() const;
 
     void setCurrentUser(const QString &name, const QString &account);
     void setCurrentUserId(quint64 userId);

@@ -1,7 +1,6 @@
 #include "basic/pickers/SelectorButton.h"
 
 #include <QSignalSpy>
-#include <QSvgRenderer>
 #include <QTest>
 
 namespace {
@@ -48,7 +47,7 @@ private slots:
     void beforeContentOnlyTheButtonShows();
     void svgIconFillsTheIconSquare();
     void pictureIconIsScaledIntoTheSquare();
-    void laterSvgPathMakesANewRenderer();
+    void laterSvgPathReplacesThePicture();
     void missingIconDrawsNothing();
     void titleAndDescriptionStayInTheirRectangles();
     void stillAPushButton();
@@ -68,7 +67,6 @@ void TestSelectorButton::svgIconFillsTheIconSquare()
     SelectorButton card;
     card.resize(200, 140);
     card.setContent(kSvgIcon, QString(), QString());
-    QVERIFY(card.findChild<QSvgRenderer *>());
     QCOMPARE(inkOf(render(&card), Qt::red), QRect(12, 12, 44, 44));
 }
 
@@ -77,24 +75,19 @@ void TestSelectorButton::pictureIconIsScaledIntoTheSquare()
     SelectorButton card;
     card.resize(200, 140);
     card.setContent(kPngIcon, QString(), QString());
-    QVERIFY(!card.findChild<QSvgRenderer *>());
     QCOMPARE(inkOf(render(&card), Qt::blue), QRect(12, 12, 44, 44));
 }
 
-void TestSelectorButton::laterSvgPathMakesANewRenderer()
+void TestSelectorButton::laterSvgPathReplacesThePicture()
 {
     SelectorButton card;
     card.resize(200, 140);
     card.setContent(kPngIcon, QString(), QString());
+    QCOMPARE(inkOf(render(&card), Qt::blue), QRect(12, 12, 44, 44));
     card.setContent(kSvgIcon, QString(), QString());
-    QCOMPARE(card.findChildren<QSvgRenderer *>().size(), 1);
     const QImage image = render(&card);
     QCOMPARE(inkOf(image, Qt::red), QRect(12, 12, 44, 44));
     QVERIFY(inkOf(image, Qt::blue).isNull());
-    // The renderer is reused for the next SVG.
-    QSvgRenderer *renderer = card.findChild<QSvgRenderer *>();
-    card.setContent(kSvgIcon, QStringLiteral("t"), QString());
-    QCOMPARE(card.findChild<QSvgRenderer *>(), renderer);
 }
 
 void TestSelectorButton::missingIconDrawsNothing()

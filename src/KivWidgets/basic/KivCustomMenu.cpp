@@ -1,7 +1,7 @@
 #include "KivCustomMenu.h"
 
 #include "PaintedMenu_p.h"
-#include "SvgFile_p.h"
+#include "PictureCache_p.h"
 #include "TrId.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "SearchLineEdit.h"
 
-#include "SvgFile_p.h"
+#include "PictureCache_p.h"
 
 #include <QPainter>
 #include <QToolButton>

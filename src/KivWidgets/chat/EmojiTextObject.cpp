@@ -1,11 +1,10 @@
 #include "EmojiTextObject.h"
 #include "ChatTextEdit.h"
 
-#include <QFileInfo>
+#include "basic/PictureCache_p.h"
+
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPixmap>
-#include <QSvgRenderer>
 
 EmojiTextObject::EmojiTextObject() = default;
 
@@ -20,17 +19,12 @@ void EmojiTextObject::drawObject(QPainter *painter, const QRectF &rect, QTextDoc
 {
     const QString path = format.stringProperty(ChatTextEdit::EmojiPathProperty);
     const QRectF target = rect.adjusted(1, 1, -1, -1);
-    // An emoji the host does not ship paints nothing, without a warning on every paint.
-    if (!QFileInfo::exists(path))
-        return;
-    if (QGuiApplication::testAttribute(Qt::AA_EnableHighDpiScaling)) {
-        QSvgRenderer renderer(path);
-        renderer.render(painter, target);
-        return;
-    }
-    const QPixmap source(path);
-    if (source.isNull())
-        return;
-    const QPixmap pixmap = source.scaled(target.size().toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    painter->drawPixmap(target, pixmap, QRectF(pixmap.rect()));
+    const QSize size = target.size().toSize();
+    const qreal ratio = PictureCache::ratioOf(*painter);
+    // An emoji the host does not ship paints nothing (the cache keeps the miss).
+    const QPixmap picture = QGuiApplication::testAttribute(Qt::AA_EnableHighDpiScaling)
+        ? PictureCache::svg(path, size, ratio)
+        : PictureCache::scaled(path, size, ratio);
+    if (!picture.isNull())
+        painter->drawPixmap(target, picture, QRectF(picture.rect()));
 }

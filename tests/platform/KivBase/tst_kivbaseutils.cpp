@@ -16,6 +16,10 @@ private slots:
     void wideLimitGivesFullAdvanceInBothForms();
     void screenHoldingPoint_data();
     void screenHoldingPoint();
+    void urlSplicing_data();
+    void urlSplicing();
+    void serverFolderHasNoTrailingSeparator_data();
+    void serverFolderHasNoTrailingSeparator();
 };
 
 void TestKivBaseUtils::elision_data()
@@ -41,8 +45,8 @@ void TestKivBaseUtils::elision()
     QFETCH(bool, fits);
     QFont font;
     font.setPixelSize(14);
-    const QPair<QString, int> result =
-        KivBaseUtils::elidedTextToPixelLength(font, text, limit, Qt::TextElideMode(mode));
+    const QPair<QString, int> result
+        = KivBaseUtils::elidedTextToPixelLength(font, text, limit, Qt::TextElideMode(mode));
     const QFontMetrics metrics(font);
     if (fits) {
         QCOMPARE(result.first, text);
@@ -92,6 +96,59 @@ void TestKivBaseUtils::screenHoldingPoint()
     QCOMPARE(onScreen, held);
     QCOMPARE(found, held ? primary : nullptr);
     QCOMPARE(KivBaseUtils::screen(point), found);
+}
+
+void TestKivBaseUtils::urlSplicing_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("joined");
+    const QString base = QStringLiteral("http://static.example.org");
+    QTest::newRow("no trailing slash") << base << QStringLiteral("/a/b.json") << base + QStringLiteral("/a/b.json");
+    QTest::newRow("trailing slash") << base + QStringLiteral("/") << QStringLiteral("/a/b.json")
+                                    << base + QStringLiteral("/a/b.json");
+    QTest::newRow("path without slash") << base << QStringLiteral("a.png") << base + QStringLiteral("/a.png");
+    QTest::newRow("absolute http") << base << QStringLiteral("http://other.example.org/x.png")
+                                   << QStringLiteral("http://other.example.org/x.png");
+    QTest::newRow("absolute https") << base << QStringLiteral("HTTPS://cdn.example.org/x.png")
+                                    << QStringLiteral("HTTPS://cdn.example.org/x.png");
+    QTest::newRow("network path stays on base")
+        << base << QStringLiteral("//other.host/x") << base + QStringLiteral("//other.host/x");
+    QTest::newRow("at sign stays on base")
+        << base << QStringLiteral("@other.host/x") << base + QStringLiteral("/@other.host/x");
+    QTest::newRow("empty path") << base << QString() << base;
+}
+
+void TestKivBaseUtils::urlSplicing()
+{
+    QFETCH(QString, base);
+    QFETCH(QString, path);
+    QFETCH(QString, joined);
+    QCOMPARE(KivBaseUtils::urlSplicing({ base, path }), joined);
+    if (!path.startsWith(QLatin1String("//")) && !path.startsWith(QLatin1String("http"), Qt::CaseInsensitive))
+        QCOMPARE(QUrl(KivBaseUtils::urlSplicing({ base, path })).host(), QStringLiteral("static.example.org"));
+}
+
+void TestKivBaseUtils::serverFolderHasNoTrailingSeparator_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << QStringLiteral("/tmp/kiv/server1") << QStringLiteral("/tmp/kiv/server1");
+    QTest::newRow("trailing") << QStringLiteral("/tmp/kiv/server1/") << QStringLiteral("/tmp/kiv/server1");
+    QTest::newRow("doubled") << QStringLiteral("/tmp//kiv/server1//") << QStringLiteral("/tmp/kiv/server1");
+}
+
+void TestKivBaseUtils::serverFolderHasNoTrailingSeparator()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, expected);
+    const QString standard = KivBaseUtils::getServer2path();
+    QVERIFY(!standard.isEmpty());
+    QVERIFY(!standard.endsWith(QLatin1Char('/')));
+    KivBaseUtils::setServer2path(folder);
+    QCOMPARE(KivBaseUtils::getServer2path(), expected);
+    KivBaseUtils::setServer2path(QString());
+    QCOMPARE(KivBaseUtils::getServer2path(), standard);
 }
 
 QTEST_MAIN(TestKivBaseUtils)

@@ -11,6 +11,8 @@ class TestCoreEngine : public QObject
 private slots:
     void builtInEngineAnswersSetValues();
     void installedEngineIsReachedThroughInstance();
+    void serverBaseAddressHasNoTrailingSlash_data();
+    void serverBaseAddressHasNoTrailingSlash();
 };
 
 void TestCoreEngine::builtInEngineAnswersSetValues()
@@ -45,6 +47,31 @@ void TestCoreEngine::installedEngineIsReachedThroughInstance()
     QCOMPARE(CoreEngine::instance()->currentUserAccount(), QStringLiteral("host@example.org"));
     CoreEngine::setInstance(nullptr);
     QCOMPARE(CoreEngine::instance(), builtIn);
+}
+
+void TestCoreEngine::serverBaseAddressHasNoTrailingSlash_data()
+{
+    QTest::addColumn<QUrl>("staticServer");
+    QTest::addColumn<QString>("base");
+    QTest::newRow("bare") << QUrl(QStringLiteral("http://127.0.0.1:8080")) << QStringLiteral("http://127.0.0.1:8080");
+    QTest::newRow("slash") << QUrl(QStringLiteral("https://static.example.org/"))
+                           << QStringLiteral("https://static.example.org");
+    QTest::newRow("folder") << QUrl(QStringLiteral("https://static.example.org/res/"))
+                            << QStringLiteral("https://static.example.org/res");
+    QTest::newRow("unset") << QUrl() << QString();
+}
+
+void TestCoreEngine::serverBaseAddressHasNoTrailingSlash()
+{
+    QFETCH(QUrl, staticServer);
+    QFETCH(QString, base);
+    CoreEngine *engine = CoreEngine::instance();
+    const QUrl api = engine->apiServerAddress();
+    const QUrl web = engine->webServerAddress();
+    const QUrl previous = engine->staticServerAddress();
+    engine->setServerAddresses(api, staticServer, web);
+    QCOMPARE(engine->serverBaseAddress(), base);
+    engine->setServerAddresses(api, previous, web);
 }
 
 QTEST_MAIN(TestCoreEngine)

@@ -1,6 +1,6 @@
 #include "basic/buttons/AvatarButton.h"
 
-#include "basic/SvgFile_p.h"
+#include "basic/PictureCache_p.h"
 #include "basic/buttons/AvatarLabel_p.h"
 
 #include <QMouseEvent>

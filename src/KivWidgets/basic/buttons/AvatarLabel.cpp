@@ -1,6 +1,6 @@
 #include "basic/buttons/AvatarLabel.h"
 
-#include "basic/SvgFile_p.h"
+#include "basic/PictureCache_p.h"
 #include "basic/buttons/AvatarLabel_p.h"
 
 #include <QMouseEvent>

@@ -1,7 +1,8 @@
 #include "basic/buttons/KivLevelButton.h"
 
+#include "basic/PictureCache_p.h"
+
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace {
 
@@ -10,9 +11,9 @@ constexpr int kPictureInset = 3;
 } // namespace
 
 KivLevelButton::KivLevelButton(QWidget *parent)
-    : QToolButton(parent), m_normalRenderer(new QSvgRenderer(QStringLiteral(":/images/microphone_normal.svg"), this)),
-      m_checkedRenderer(new QSvgRenderer(QStringLiteral(":/images/microphone_checked_normal.svg"), this)),
-      m_normalHoverRenderer(m_normalRenderer), m_checkedHoverRenderer(m_checkedRenderer)
+    : QToolButton(parent), m_normalPicture(QStringLiteral(":/images/microphone_normal.svg")),
+      m_checkedPicture(QStringLiteral(":/images/microphone_checked_normal.svg")), m_normalHoverPicture(m_normalPicture),
+      m_checkedHoverPicture(m_checkedPicture)
 { }
 
 KivLevelButton::~KivLevelButton() = default;
@@ -51,31 +52,24 @@ void KivLevelButton::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
     const bool hovered = underMouse();
-    QSvgRenderer *normal = hovered ? m_normalHoverRenderer : m_normalRenderer;
-    QSvgRenderer *checked = hovered ? m_checkedHoverRenderer : m_checkedRenderer;
     const QRect area = rect().adjusted(kPictureInset, kPictureInset, -kPictureInset, -kPictureInset);
     QPainter painter(this);
+    const qreal ratio = PictureCache::ratioOf(painter);
     if (isChecked()) {
-        checked->render(&painter, area);
+        painter.drawPixmap(
+            area.topLeft(), PictureCache::svg(hovered ? m_checkedHoverPicture : m_checkedPicture, area.size(), ratio));
         return;
     }
+    QPixmap picture = PictureCache::svg(hovered ? m_normalHoverPicture : m_normalPicture, area.size(), ratio);
     const QColor color = levelColor();
-    if (!color.isValid()) {
-        normal->render(&painter, area);
-        return;
+    if (color.isValid() && !picture.isNull()) {
+        // The level changes all the time: it is filled into a copy of the kept picture.
+        QPainter filler(&picture);
+        // Only where the microphone is already drawn.
+        filler.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        const int h = picture.height();
+        const int top = int(h - h * m_level);
+        filler.fillRect(QRectF(0, top / ratio, picture.width() / ratio, (h - top) / ratio), color);
     }
-    const qreal ratio = painter.device()->devicePixelRatioF();
-    QPixmap picture(qRound(area.width() * ratio), qRound(area.height() * ratio));
-    if (picture.isNull())
-        return;
-    picture.fill(Qt::transparent);
-    QPainter filler(&picture);
-    normal->render(&filler);
-    // Only where the microphone is already drawn.
-    filler.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-    const int h = picture.height();
-    const int top = int(h - h * m_level);
-    filler.fillRect(QRect(0, top, picture.width(), h - top), color);
-    filler.end();
-    painter.drawPixmap(area, picture);
+    painter.drawPixmap(area.topLeft(), picture);
 }

@@ -6,8 +6,6 @@
 #include <QMap>
 #include <QToolButton>
 
-class QSvgRenderer;
-
 // A microphone button whose picture fills from the bottom up to the input
 // level, in the colour of the highest threshold the level reaches.
 class KIVWIDGETS_EXPORT KivLevelButton : public QToolButton
@@ -34,9 +32,9 @@ private:
 
     double m_level = 0;
     QMap<double, QColor> m_levelColors;
-    QSvgRenderer *m_normalRenderer = nullptr;
-    QSvgRenderer *m_checkedRenderer = nullptr;
+    QString m_normalPicture;
+    QString m_checkedPicture;
     // Under the pointer the button looks as it does otherwise.
-    QSvgRenderer *m_normalHoverRenderer = nullptr;
-    QSvgRenderer *m_checkedHoverRenderer = nullptr;
+    QString m_normalHoverPicture;
+    QString m_checkedHoverPicture;
 };

@@ -1,9 +1,10 @@
 #include "basic/labels/KivBriefLabel.h"
 
+#include "basic/PictureCache_p.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTextOption>
@@ -173,7 +174,7 @@ void KivBriefLabel::paintEvent(QPaintEvent *)
     QRect iconRect = rect();
     iconRect.setLeft(int(m_document.textWidth()));
     iconRect.adjust(0, (height() - side) / 2, 0, -(height() - side) / 2);
-    QSvgRenderer(icon).render(&painter, iconRect);
+    renderSvgFile(painter, icon, iconRect);
 }
 
 bool KivBriefLabel::isInert() const

@@ -1,4 +1,6 @@
 #include "basic/labels/KivLabelLikeLineEdit.h"
+
+#include "basic/PictureCache_p.h"
 #include "basic/labels/KivFileLineEdit.h"
 #include "basic/labels/KivTextLineEdit.h"
 
@@ -7,7 +9,6 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace {
 
@@ -306,5 +307,5 @@ void KivTextLineEdit::paintEvent(QPaintEvent *event)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect iconRect(width() - (m_iconSize.width() + kIconRightInset),
         (height() - m_iconSize.height()) / 2 + m_iconOffset, m_iconSize.width(), m_iconSize.height());
-    QSvgRenderer(underMouse() ? m_hoverIcon : m_normalIcon).render(&painter, iconRect);
+    renderSvgFile(painter, underMouse() ? m_hoverIcon : m_normalIcon, iconRect);
 }

@@ -1,21 +1,10 @@
 #include "basic/pickers/KivSliderBar.h"
 
+#include "basic/PictureCache_p.h"
+
 #include <QDebug>
-#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
-
-namespace {
-
-void renderSvg(QPainter *painter, const QString &path, const QRectF &target)
-{
-    QSvgRenderer renderer(path);
-    if (renderer.isValid())
-        renderer.render(painter, target);
-}
-
-} // namespace
 
 KivSliderBar::KivSliderBar(QWidget *parent) : QWidget(parent)
 {
@@ -92,25 +81,23 @@ void KivSliderBar::paintEvent(QPaintEvent *)
     painter.setPen(Qt::NoPen);
 
     const QRect bar(4, 0, width() - height() / 2, height());
-    const qreal ratio = devicePixelRatioF();
-    QImage track(qRound(bar.width() * ratio), qRound(bar.height() * ratio), QImage::Format_ARGB32);
+    const qreal ratio = PictureCache::ratioOf(painter);
+    QPixmap track = PictureCache::svg(m_imageFolder + QStringLiteral("/background.svg"), bar.size(), ratio);
     if (!track.isNull()) {
-        track.fill(Qt::transparent);
+        // The handle moves all the time: the tint goes on a copy of the kept track picture.
         QPainter trackPainter(&track);
-        renderSvg(&trackPainter, m_imageFolder + QStringLiteral("/background.svg"), track.rect());
         // The part left of the handle is tinted wherever the track picture is opaque.
         trackPainter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-        QRect done = track.rect();
-        done.setRight(static_cast<int>(done.left() + m_handlePos.x() * ratio));
-        trackPainter.fillRect(done, QColor(QStringLiteral("#B0B0B0")));
+        const int right = static_cast<int>(m_handlePos.x() * ratio);
+        trackPainter.fillRect(QRectF(0, 0, (right + 1) / ratio, bar.height()), QColor(QStringLiteral("#B0B0B0")));
         trackPainter.end();
-        painter.drawImage(bar, track);
+        painter.drawPixmap(bar.topLeft(), track);
     }
 
     const int midY = height() / 2;
     // A fixed mark near the middle of the track.
     const int markCentreX = bar.width() / 2 + 6;
-    renderSvg(&painter, m_imageFolder + QStringLiteral("/item.svg"), QRectF(markCentreX - 6, midY - 6, 12, 12));
+    renderSvgFile(painter, m_imageFolder + QStringLiteral("/item.svg"), QRect(markCentreX - 6, midY - 6, 12, 12));
 
     const int q = bar.height() / 4;
     int cx = m_handlePos.x();
@@ -119,6 +106,6 @@ void KivSliderBar::paintEvent(QPaintEvent *)
     else if (cx < bar.left() + 4)
         cx = bar.left() + q;
     const int side = bar.height();
-    renderSvg(
-        &painter, m_imageFolder + QStringLiteral("/select.svg"), QRectF(cx - side / 2, midY - side / 2, side, side));
+    renderSvgFile(
+        painter, m_imageFolder + QStringLiteral("/select.svg"), QRect(cx - side / 2, midY - side / 2, side, side));
 }

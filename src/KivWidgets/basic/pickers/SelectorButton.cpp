@@ -1,8 +1,9 @@
 #include "basic/pickers/SelectorButton.h"
 
+#include "basic/PictureCache_p.h"
+
 #include <QFile>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QTextOption>
 
 namespace {
@@ -26,14 +27,8 @@ SelectorButton::SelectorButton(QWidget *parent) : QPushButton(parent) { }
 
 void SelectorButton::setContent(QString icon, QString title, QString description)
 {
-    if (!m_svgRenderer)
-        m_svgRenderer = new QSvgRenderer(this);
-    // Other pictures and missing files are not offered to the SVG parser, which would only complain.
-    if (!isSvgFile(icon) || !m_svgRenderer->load(icon)) {
-        delete m_svgRenderer;
-        m_svgRenderer = nullptr;
-    }
     m_icon = icon;
+    m_svgIcon = isSvgFile(icon);
     m_title = title;
     m_description = description;
 }
@@ -45,13 +40,10 @@ void SelectorButton::paintEvent(QPaintEvent *event)
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
 
     const QRect iconRect(kMargin, kMargin, kIconSide, kIconSide);
-    if (m_svgRenderer) {
-        m_svgRenderer->render(&painter, iconRect);
-    } else if (!m_icon.isEmpty()) {
-        const QPixmap pixmap(m_icon);
-        if (!pixmap.isNull())
-            painter.drawPixmap(iconRect, pixmap);
-    }
+    const qreal ratio = PictureCache::ratioOf(painter);
+    painter.drawPixmap(iconRect.topLeft(),
+        m_svgIcon ? PictureCache::svg(m_icon, iconRect.size(), ratio)
+                  : PictureCache::stretched(m_icon, iconRect.size(), ratio, Qt::SmoothTransformation));
 
     QFont font = this->font();
     font.setBold(true);

@@ -4,8 +4,6 @@
 
 #include <QPushButton>
 
-class QSvgRenderer;
-
 // A push button drawn as a card: icon, bold title and wrapped grey description.
 class KIVWIDGETS_EXPORT SelectorButton : public QPushButton
 {
@@ -23,5 +21,6 @@ private:
     QString m_icon;
     QString m_title;
     QString m_description;
-    QSvgRenderer *m_svgRenderer = nullptr;
+    // Other pictures and missing files are not offered to the SVG parser, which would only complain.
+    bool m_svgIcon = false;
 };

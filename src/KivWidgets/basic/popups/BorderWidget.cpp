@@ -1,8 +1,9 @@
 #include "BorderWidget.h"
 
+#include "basic/PictureCache_p.h"
+
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include <algorithm>
 
@@ -127,8 +128,7 @@ void BorderWidget::paintEvent(QPaintEvent *event)
     if (!m_webMove)
         return;
     QPainter painter(this);
-    QSvgRenderer renderer(m_iconPath);
-    renderer.render(&painter, QRectF(0, 0, width(), height()));
+    renderSvgFile(painter, m_iconPath, rect());
 }
 
 void BorderWidget::enterEvent(QEvent *event)

@@ -1,13 +1,12 @@
 #include "ShadowWidgetContainer.h"
 
+#include "basic/PictureCache_p.h"
 #include "frames/panels/QMoveHandler_p.h"
 
 #include <QDebug>
 #include <QEvent>
-#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgRenderer>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -251,21 +250,38 @@ bool ShadowWidgetContainer::eventFilter(QObject *watched, QEvent *event)
 void ShadowWidgetContainer::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     if (!m_shadowImagePath.isEmpty()) {
-        if (m_shadowImagePath.endsWith(QLatin1String(".svg"))) {
-            QSvgRenderer renderer(m_shadowImagePath);
-            renderer.render(&painter, rect());
-        } else {
-            painter.drawImage(rect(), QImage(m_shadowImagePath));
-        }
-    } else if (m_wholePixmap) {
-        painter.drawPixmap(rect(), m_shadowPixmap);
-    } else {
-        // The cut-back part of the shadow falls outside the widget.
-        const QMargins border = m_shadowMargins + QMargins(m_borderExtra, m_borderExtra, m_borderExtra, m_borderExtra);
-        qDrawBorderPixmap(&painter, rect().marginsAdded(m_shrinkedMargins), border, m_shadowPixmap);
+        const qreal ratio = PictureCache::ratioOf(painter);
+        const QPixmap shadow = m_shadowImagePath.endsWith(QLatin1String(".svg"))
+            ? PictureCache::svg(m_shadowImagePath, size(), ratio)
+            : PictureCache::stretched(m_shadowImagePath, size(), ratio, Qt::SmoothTransformation);
+        painter.drawPixmap(0, 0, shadow);
+        return;
     }
+    // The cut-back part of the shadow falls outside the widget.
+    const QMargins border = m_shadowMargins + QMargins(m_borderExtra, m_borderExtra, m_borderExtra, m_borderExtra);
+    const QRect target = rect().marginsAdded(m_shrinkedMargins);
+    const QString key = QStringLiteral("shadow|%1|%2|%3,%4,%5,%6|%7,%8,%9,%10")
+                            .arg(m_shadowPixmap.cacheKey())
+                            .arg(m_wholePixmap)
+                            .arg(border.left())
+                            .arg(border.top())
+                            .arg(border.right())
+                            .arg(border.bottom())
+                            .arg(target.left())
+                            .arg(target.top())
+                            .arg(target.right())
+                            .arg(target.bottom());
+    const QPixmap shadow
+        = PictureCache::painted(key, size(), PictureCache::ratioOf(painter), [&](QPainter &picture, const QRect &area) {
+              picture.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+              if (m_wholePixmap)
+                  picture.drawPixmap(area, m_shadowPixmap);
+              else
+                  qDrawBorderPixmap(&picture, target, border, m_shadowPixmap);
+              return true;
+          });
+    painter.drawPixmap(0, 0, shadow);
 }
 
 void ShadowWidgetContainer::setShadowPixmap(const QPixmap &pixmap, bool wholePixmap)

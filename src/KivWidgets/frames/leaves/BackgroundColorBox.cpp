@@ -92,7 +92,7 @@ void BackgroundColorBox::setArrow(Qt::ArrowType direction, QString imagePath)
         setContentsMargins(15, 13, 16, 10);
         break;
     }
-    m_background = image.transformed(QTransform().rotate(rotation), Qt::FastTransformation);
+    m_background = QPixmap::fromImage(image.transformed(QTransform().rotate(rotation), Qt::FastTransformation));
     update();
 }
 
@@ -106,7 +106,7 @@ void BackgroundColorBox::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
     QPainter painter(this);
-    drawNinePatch(painter, rect(), kBackgroundMargins, QPixmap::fromImage(m_background));
+    drawNinePatch(painter, rect(), kBackgroundMargins, m_background);
 }
 
 void BackgroundColorBox::onColorButtonClicked(int id)

@@ -3,7 +3,7 @@
 #include "kivwidgets_global.h"
 
 #include <QButtonGroup>
-#include <QImage>
+#include <QPixmap>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -40,7 +40,7 @@ private slots:
     void onColorButtonClicked(int id);
 
 private:
-    QImage m_background;
+    QPixmap m_background;
     QString m_imageFolder;
     QButtonGroup m_buttonGroup;
     QVector<int> m_colors;

@@ -22,7 +22,8 @@ const QColor kDisabledText(0xD3, 0xD3, 0xD3);
 } // namespace
 
 KivPrettyMenu::KivPrettyMenu(QWidget *parent)
-    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
+    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint),
+      m_shadow(QStringLiteral(":/common/images/common/menu_shadow.png"))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -181,7 +182,7 @@ void KivPrettyMenu::leaveEvent(QEvent *event)
 void KivPrettyMenu::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    drawNinePatch(painter, rect(), kShadowMargins, QPixmap(QStringLiteral(":/common/images/common/menu_shadow.png")));
+    drawNinePatch(painter, rect(), kShadowMargins, m_shadow);
 
     const QRect content = contentRect();
     QPainterPath shape;

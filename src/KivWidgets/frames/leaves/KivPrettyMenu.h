@@ -5,6 +5,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QMargins>
+#include <QPixmap>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -69,4 +70,5 @@ private:
     Qt::AlignmentFlag m_arrowSide = Qt::AlignTop;
     QSize m_arrowSize { 22, 8 };
     mutable bool m_hasIcons = false;
+    QPixmap m_shadow;
 };

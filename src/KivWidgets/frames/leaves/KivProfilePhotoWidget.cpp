@@ -1,11 +1,12 @@
 #include "frames/leaves/KivProfilePhotoWidget.h"
 
+#include "basic/PictureCache_p.h"
+
 #include "ImageOp.h"
 #include "KivUtils.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
 KivProfilePhotoWidget::KivProfilePhotoWidget(QWidget *parent) : QToolButton(parent)
 {
@@ -100,7 +101,6 @@ void KivProfilePhotoWidget::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(pictureRect(), m_currentPixmap);
     if (m_editable) {
-        QSvgRenderer badge(QStringLiteral(":/course/images/course/camera2.svg"));
-        badge.render(&painter, QRectF(badgeRect()));
+        renderSvgFile(painter, QStringLiteral(":/course/images/course/camera2.svg"), badgeRect());
     }
 }

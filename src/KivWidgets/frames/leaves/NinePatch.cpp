@@ -1,5 +1,7 @@
 #include "frames/leaves/NinePatch_p.h"
 
+#include "basic/PictureCache_p.h"
+
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -7,10 +9,21 @@ void drawNinePatch(QPainter &painter, const QRect &target, const QMargins &margi
 {
     if (pixmap.isNull())
         return;
-    const QSize logical = pixmap.size() / pixmap.devicePixelRatio();
-    if (logical.width() <= margins.left() + margins.right() || logical.height() <= margins.top() + margins.bottom()) {
-        painter.drawPixmap(target, pixmap);
-        return;
-    }
-    qDrawBorderPixmap(&painter, target, margins, pixmap);
+    const QString key = QStringLiteral("ninepatch|%1|%2,%3,%4,%5")
+                            .arg(pixmap.cacheKey())
+                            .arg(margins.left())
+                            .arg(margins.top())
+                            .arg(margins.right())
+                            .arg(margins.bottom());
+    const QPixmap picture = PictureCache::painted(
+        key, target.size(), PictureCache::ratioOf(painter), [&](QPainter &out, const QRect &area) {
+            const QSize logical = pixmap.size() / pixmap.devicePixelRatio();
+            if (logical.width() <= margins.left() + margins.right()
+                || logical.height() <= margins.top() + margins.bottom())
+                out.drawPixmap(area, pixmap);
+            else
+                qDrawBorderPixmap(&out, area, margins, pixmap);
+            return true;
+        });
+    painter.drawPixmap(target.topLeft(), picture);
 }

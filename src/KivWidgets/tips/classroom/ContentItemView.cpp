@@ -1,5 +1,7 @@
 #include "painterClearPopWidght_p.h"
 
+#include "basic/PictureCache_p.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -7,7 +9,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 namespace {
@@ -118,25 +119,26 @@ void ContentItemView::paintThumbnail()
 {
     if (m_thumbnail.isNull())
         return;
-    const QSize box(kThumbWidth * kThumbScale, kThumbHeight * kThumbScale);
-    const qreal wr = qreal(m_thumbnail.width()) / box.width();
-    const qreal hr = qreal(m_thumbnail.height()) / box.height();
-    QPixmap cut;
-    if (hr > wr) {
-        const QPixmap scaled = m_thumbnail.scaled(qRound(m_thumbnail.width() / wr), qRound(m_thumbnail.height() / wr),
-            Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        cut = scaled.copy(0, (scaled.height() - box.height()) / 2, box.width(), box.height());
-    } else {
-        const QPixmap scaled = m_thumbnail.scaled(qRound(m_thumbnail.width() / hr), qRound(m_thumbnail.height() / hr),
-            Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        cut = scaled.copy((scaled.width() - box.width()) / 2, 0, box.width(), box.height());
-    }
     QPainter painter(m_thumbnailLabel);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    QPainterPath clip;
-    clip.addRoundedRect(m_thumbnailLabel->rect(), kThumbRadius, kThumbRadius);
-    painter.setClipPath(clip);
-    painter.drawPixmap(m_thumbnailLabel->rect(), cut);
+    const QPixmap picture = PictureCache::painted(QStringLiteral("thumbnail|%1").arg(m_thumbnail.cacheKey()),
+        m_thumbnailLabel->size(), PictureCache::ratioOf(painter), [this](QPainter &target, const QRect &area) {
+            const QSize box(kThumbWidth * kThumbScale, kThumbHeight * kThumbScale);
+            const qreal wr = qreal(m_thumbnail.width()) / box.width();
+            const qreal hr = qreal(m_thumbnail.height()) / box.height();
+            // Scaled to cover the box, its middle kept.
+            const qreal r = qMin(wr, hr);
+            const QPixmap scaled = m_thumbnail.scaled(qRound(m_thumbnail.width() / r), qRound(m_thumbnail.height() / r),
+                Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            const QPixmap cut = scaled.copy(
+                (scaled.width() - box.width()) / 2, (scaled.height() - box.height()) / 2, box.width(), box.height());
+            target.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            QPainterPath clip;
+            clip.addRoundedRect(area, kThumbRadius, kThumbRadius);
+            target.setClipPath(clip);
+            target.drawPixmap(area, cut);
+            return true;
+        });
+    painter.drawPixmap(0, 0, picture);
 }
 
 void ContentItemView::mouseReleaseEvent(QMouseEvent *event)
@@ -173,8 +175,7 @@ void ContentItemView::paintEvent(QPaintEvent *event)
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         const QRect box = checkBoxRect();
         if (m_checked) {
-            QSvgRenderer renderer(kCheckedImage);
-            renderer.render(&painter, QRectF(box));
+            renderSvgFile(painter, kCheckedImage, box);
         } else {
             painter.setPen(QColor(255, 255, 255, 50));
             painter.setBrush(Qt::NoBrush);

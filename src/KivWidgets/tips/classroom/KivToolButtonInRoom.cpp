@@ -1,9 +1,9 @@
 #include "KivToolButtonInRoom.h"
 
+#include "basic/PictureCache_p.h"
+
 #include <QFontMetrics>
-#include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
 
 KivToolButtonInRoom::KivToolButtonInRoom(QWidget *parent) : QToolButton(parent)
 {
@@ -194,17 +194,10 @@ void KivToolButtonInRoom::drawImag(QPainter &painter)
     const QString path = getImage();
     if (path.isEmpty() || rect.isEmpty())
         return;
-    if (path.contains(QStringLiteral(".svg"))) {
-        QSvgRenderer renderer(path);
-        renderer.render(&painter, QRectF(rect));
-        return;
-    }
-    const QImage image(path);
-    if (image.isNull())
-        return;
-    const qreal ratio = devicePixelRatioF();
-    const QSize target(qRound(rect.width() * ratio), qRound(rect.height() * ratio));
-    painter.drawImage(rect, image.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const qreal ratio = PictureCache::ratioOf(painter);
+    const QPixmap picture = path.contains(QStringLiteral(".svg")) ? PictureCache::svg(path, rect.size(), ratio)
+                                                                  : PictureCache::scaled(path, rect.size(), ratio);
+    painter.drawPixmap(rect.topLeft(), picture);
 }
 
 void KivToolButtonInRoom::drawText(QPainter &painter)

@@ -2,12 +2,12 @@
 
 #include "painterClearPopWidght_p.h"
 
+#include "basic/PictureCache_p.h"
 #include "basic/TrId.h"
 
 #include "AISignals.h"
 #include "BalloonTipInRoom.h"
 #include "FramelessManager.h"
-#include "ImageOp.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <QtMath>
+#include <qdrawutil.h>
 
 namespace {
 
@@ -398,15 +399,29 @@ void painterClearPopWidght::showWidget()
 void painterClearPopWidght::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    const QPixmap background(QStringLiteral(":/images/painterclear_bg.png"));
-    if (background.isNull())
-        return;
-    const QPixmap scaled
-        = background.scaled(background.size() * kBackgroundScale, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    const auto inset = [this](int side) { return (m_shadowWidth + side + m_shadowRadius) * kBackgroundScale + 8; };
-    const QPixmap stretched = ImageOp::NinePatch(scaled, inset(-m_shadowOffsetX), inset(-m_shadowOffsetY),
-        inset(m_shadowOffsetX), inset(m_shadowOffsetY), kBackgroundScale * width(), kBackgroundScale * height());
-    if (!stretched.isNull())
-        painter.drawPixmap(rect(), stretched);
+    const QString key = QStringLiteral("painterclear|%1,%2,%3,%4")
+                            .arg(m_shadowWidth)
+                            .arg(m_shadowRadius)
+                            .arg(m_shadowOffsetX)
+                            .arg(m_shadowOffsetY);
+    const QPixmap background = PictureCache::painted(
+        key, size(), PictureCache::ratioOf(painter), [this](QPainter &target, const QRect &area) {
+            const QPixmap source(QStringLiteral(":/images/painterclear_bg.png"));
+            if (source.isNull())
+                return false;
+            // The panel's slices are cut from the picture smoothly enlarged four
+            // times, so its soft shadow stays soft when drawn down to the widget.
+            const QPixmap scaled
+                = source.scaled(source.size() * kBackgroundScale, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            const auto inset = [this](int side) { return m_shadowWidth + side + m_shadowRadius + 2; };
+            const QMargins slices(
+                inset(-m_shadowOffsetX), inset(-m_shadowOffsetY), inset(m_shadowOffsetX), inset(m_shadowOffsetY));
+            if (slices.left() + slices.right() > source.width() || slices.top() + slices.bottom() > source.height())
+                return false;
+            target.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            qDrawBorderPixmap(&target, area, slices, scaled, scaled.rect(), slices * kBackgroundScale);
+            return true;
+        });
+    if (!background.isNull())
+        painter.drawPixmap(0, 0, background);
 }

@@ -1,5 +1,7 @@
 #include "tips/inroom/VolumeSliderWidget.h"
 
+#include "basic/PictureCache_p.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtDebug>
@@ -129,7 +131,9 @@ void VolumeSliderWidget::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(QRect(groove.topLeft(), QPoint(x, groove.bottom())), kGrooveRadius, kGrooveRadius);
 
     const QRect handle(x - m_handleWidth / 2, (height() - m_handleHeight) / 2, m_handleWidth, m_handleHeight);
-    painter.drawImage(handle, QImage(QStringLiteral(":/settings/images/settings/volume_slider_handle.png")));
+    painter.drawPixmap(handle.topLeft(),
+        PictureCache::stretched(QStringLiteral(":/settings/images/settings/volume_slider_handle.png"), handle.size(),
+            PictureCache::ratioOf(painter), Qt::FastTransformation));
 
     QFont font = painter.font();
     font.setPixelSize(kValuePixelSize);

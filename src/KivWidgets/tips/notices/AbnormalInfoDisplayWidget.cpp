@@ -1,11 +1,12 @@
 #include "tips/notices/AbnormalInfoDisplayWidget.h"
 
+#include "basic/PictureCache_p.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
-#include <QSvgRenderer>
 #include <QTextBlock>
 #include <QTextFrame>
 #include <QtMath>
@@ -264,14 +265,9 @@ void AbnormalInfoDisplayWidget::paintEvent(QPaintEvent *)
     // Until the host gives a colour there is no fill, rather than a black one.
     if (m_backgroundColor.isValid())
         painter.fillPath(path, m_backgroundColor);
-    QSvgRenderer warning(m_warningIconPath);
-    if (warning.isValid())
-        warning.render(&painter, getWaringIconRect());
-    if (m_drawCloseBtn) {
-        QSvgRenderer close(m_closeIconPath);
-        if (close.isValid())
-            close.render(&painter, getCloseBtnRect());
-    }
+    renderSvgFile(painter, m_warningIconPath, getWaringIconRect());
+    if (m_drawCloseBtn)
+        renderSvgFile(painter, m_closeIconPath, getCloseBtnRect());
     painter.translate(getTextContentRect().topLeft());
     m_textDocument.documentLayout()->draw(&painter, QAbstractTextDocumentLayout::PaintContext());
 }

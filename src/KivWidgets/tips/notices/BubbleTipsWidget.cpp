@@ -1,11 +1,12 @@
 #include "tips/notices/BubbleTipsWidget.h"
 
+#include "basic/PictureCache_p.h"
+
 #include "ui_BubbleTipsWidget.h"
 #include "ui_CustomBubbleTipsWidget.h"
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgRenderer>
 #include <QTimer>
 
 namespace {
@@ -132,10 +133,8 @@ void BubbleTipsWidget::paintEvent(QPaintEvent *)
     painter.setPen(QPen(green, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.fillPath(path, green);
     painter.drawPath(path);
-    if (!look.image.isEmpty()) {
-        QSvgRenderer renderer(look.image);
-        renderer.render(&painter, look.arrow);
-    }
+    if (!look.image.isEmpty())
+        renderSvgFile(painter, look.image, look.arrow);
 }
 
 CustomBubbleTipsWidget::CustomBubbleTipsWidget(QWidget *parent) : QWidget(parent), m_ui(new Ui::CustomBubbleTipsWidget)
@@ -175,8 +174,7 @@ void CustomBubbleTipsWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    QSvgRenderer renderer(QStringLiteral(":/images/bubble.svg"));
-    renderer.render(&painter, QRectF(rect()));
+    renderSvgFile(painter, QStringLiteral(":/images/bubble.svg"), rect());
     painter.end();
     QWidget::paintEvent(event);
 }

@@ -1,5 +1,7 @@
 #include "tips/notices/KivSingleBtnTipDialog.h"
 
+#include "basic/PictureCache_p.h"
+
 #include "basic/TrId.h"
 
 #include "FramelessManager.h"
@@ -354,17 +356,21 @@ void KivSingleBtnTipDialog::closeEvent(QCloseEvent *event)
 
 void KivSingleBtnTipDialog::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     if (m_background.isNull())
         return;
-    const QMargins target(kSliceLeft, kSliceTop, kSliceRight, kSliceBottom);
-    const QMargins source = target * 4;
-    // Borders that do not fit the image would make the nine-patch read past it.
-    if (m_background.width() <= source.left() + source.right()
-        || m_background.height() <= source.top() + source.bottom()) {
-        painter.drawPixmap(rect(), m_background);
-        return;
-    }
-    qDrawBorderPixmap(&painter, rect(), target, m_background, m_background.rect(), source);
+    QPainter painter(this);
+    const QPixmap background = PictureCache::painted(QStringLiteral("tipdialog|%1").arg(m_background.cacheKey()),
+        size(), PictureCache::ratioOf(painter), [this](QPainter &out, const QRect &area) {
+            out.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            const QMargins target(kSliceLeft, kSliceTop, kSliceRight, kSliceBottom);
+            const QMargins source = target * 4;
+            // Borders that do not fit the image would make the nine-patch read past it.
+            if (m_background.width() <= source.left() + source.right()
+                || m_background.height() <= source.top() + source.bottom())
+                out.drawPixmap(area, m_background);
+            else
+                qDrawBorderPixmap(&out, area, target, m_background, m_background.rect(), source);
+            return true;
+        });
+    painter.drawPixmap(0, 0, background);
 }
