@@ -96,3 +96,21 @@ void setServer2path(const QString &folder)
 }
 
 } // namespace KivBaseUtils
+
+namespace KivBaseUtils {
+
+namespace {
+bool g_largeScreen = false;
+} // namespace
+
+bool isLargeScreen()
+{
+    return g_largeScreen;
+}
+
+void setLargeScreen(bool large)
+{
+    g_largeScreen = large;
+}
+
+} // namespace KivBaseUtils

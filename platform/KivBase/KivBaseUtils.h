@@ -37,4 +37,8 @@ QString urlSplicing(std::initializer_list<QString> parts);
 QString getServer2path();
 void setServer2path(const QString &folder);
 
+// Whether the client runs on a large screen (a classroom board); the host tells.
+bool isLargeScreen();
+void setLargeScreen(bool large);
+
 } // namespace KivBaseUtils

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -19,6 +20,7 @@ QString configFolder()
 
 const QString kSaveAsFilesPathKey = QStringLiteral("SaveAsFilesPath");
 const QString kUploadFilesPathKey = QStringLiteral("UploadFilesPath");
+const QString kUiLangKey = QStringLiteral("UiLang");
 
 QString downloadFolder()
 {
@@ -76,9 +78,20 @@ void KivSettings::setUploadFilesPath(const QString &path)
     setSetting(kUploadFilesPathKey, path);
 }
 
+<<<<<<< HEAD
 bool KivSettings::getMulScreenSharingNormalModeFlag() const
 {
     return getSetting(QStringLiteral("MulScreenSharingNormalMode"), false).toBool();
+=======
+QString KivSettings::getUiLang() const
+{
+    return getSetting(kUiLangKey, QLocale::system().name()).toString();
+}
+
+void KivSettings::setUiLang(const QString &lang)
+{
+    setSetting(kUiLangKey, lang);
+>>>>>>> main
 }
 
 QString KivSettings::fileNameFor(const QString &name)

@@ -29,6 +29,10 @@ public:
     // The user's choice of the normal multi-screen sharing mode; off by default.
     bool getMulScreenSharingNormalModeFlag() const;
 
+    // The user-interface language ("zh_CN", "en_US", ...); the system's until one is set.
+    QString getUiLang() const;
+    void setUiLang(const QString &lang);
+
     static QString fileNameFor(const QString &name);
 
 private:

@@ -86,3 +86,13 @@ void AvatarManager::resetRequestCounts()
     m_userRequests = 0;
     m_clusterRequests = 0;
 }
+
+QUrl AvatarManager::getUserAvatarUrl(quint64 uid) const
+{
+    return m_userAvatarUrls.value(uid);
+}
+
+void AvatarManager::setUserAvatarUrl(quint64 uid, const QUrl &url)
+{
+    m_userAvatarUrls.insert(uid, url);
+}

@@ -19,6 +19,16 @@ void CoreEngine::setInstance(CoreEngine *engine)
     g_installed = engine;
 }
 
+LoginObject *CoreEngine::loginObject() const
+{
+    return m_loginObject;
+}
+
+void CoreEngine::setLoginObject(LoginObject *loginObject)
+{
+    m_loginObject = loginObject;
+}
+
 QString CoreEngine::currentUserName() const
 {
     return m_userName;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "LoginObject.h"
+
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -33,6 +36,10 @@ public:
     CoreEngine(const CoreEngine &) = delete;
     CoreEngine &operator=(const CoreEngine &) = delete;
 
+    // The signed-in session; null before a login.
+    virtual LoginObject *loginObject() const;
+    void setLoginObject(LoginObject *loginObject);
+
     virtual QString currentUserName() const;
     virtual QString currentUserAccount() const;
     virtual quint64 currentUserId() const;
@@ -55,6 +62,7 @@ signals:
     void signalRefreshCloudDisk(CLOUD_DISK_TYPE type);
 
 private:
+    QPointer<LoginObject> m_loginObject;
     QString m_userName;
     QString m_userAccount;
     quint64 m_userId = 0;

@@ -1,5 +1,7 @@
 #include "Model.h"
 
+#include "CommandClassroomState.h"
+
 namespace {
 QPointer<Model> &installedModel()
 {
@@ -22,6 +24,86 @@ void Model::setInstance(Model *model)
     installedModel() = model;
 }
 
+namespace {
+quint64 g_localUserId = 0;
+} // namespace
+
+quint64 Model::getLocalUserId()
+{
+    return g_localUserId;
+}
+
+void Model::setLocalUserId(quint64 uid)
+{
+    g_localUserId = uid;
+}
+
+quint64 Model::getSchoolId() const
+{
+    return m_schoolId;
+}
+
+quint64 Model::getTeacherId() const
+{
+    return m_teacherId;
+}
+
+quint64 Model::getClientID() const
+{
+    return m_clientId;
+}
+
+QString Model::getUserName(quint64 uid) const
+{
+    return m_userNames.value(uid);
+}
+
+bool Model::isLocalClassroom() const
+{
+    return m_localClassroom;
+}
+
+std::shared_ptr<CommandClassroomState> Model::getClassroomState() const
+{
+    return m_classroomState;
+}
+
+QVariantMap Model::getCommonTrackParams() const
+{
+    return m_commonTrackParams;
+}
+
+void Model::setSchoolAndClient(quint64 schoolId, quint64 clientId)
+{
+    m_schoolId = schoolId;
+    m_clientId = clientId;
+}
+
+void Model::setTeacherId(quint64 uid)
+{
+    m_teacherId = uid;
+}
+
+void Model::setUserName(quint64 uid, const QString &name)
+{
+    m_userNames.insert(uid, name);
+}
+
+void Model::setLocalClassroom(bool local)
+{
+    m_localClassroom = local;
+}
+
+void Model::setClassroomState(std::shared_ptr<CommandClassroomState> state)
+{
+    m_classroomState = std::move(state);
+}
+
+void Model::setCommonTrackParams(const QVariantMap &params)
+{
+    m_commonTrackParams = params;
+}
+
 bool Model::isTabletClass() const
 {
     return m_tabletClass;
@@ -40,4 +122,14 @@ bool Model::isTeacher(quint64 uid) const
 void Model::setTeachers(const QSet<quint64> &uids)
 {
     m_teachers = uids;
+}
+
+quint8 Model::getIdentity(quint64 uid) const
+{
+    return m_identities.value(uid);
+}
+
+void Model::setIdentity(quint64 uid, quint8 identity)
+{
+    m_identities.insert(uid, identity);
 }

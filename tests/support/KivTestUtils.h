@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QObject>
 #include <QTimer>
@@ -25,6 +26,20 @@ bool waitForSignal(const Sender *sender, Signal signal, int timeoutMs = 5000)
     loop.exec();
     QObject::disconnect(c);
     return fired;
+}
+
+// Runs a real event loop until the condition holds or the timeout passes;
+// true when it held.
+template <typename Condition> bool waitUntil(Condition condition, int timeoutMs = 10000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        spinEventLoop(10);
+    }
+    return true;
 }
 
 } // namespace KivTest

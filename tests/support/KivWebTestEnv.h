@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LocalHttpServer.h"
+
 #include <QApplication>
 #include <QString>
 #include <QUrl>
@@ -29,6 +31,11 @@ private:
 // Loads the page (html shown with url as its base when not empty) and waits
 // on a real event loop for the load to finish; true when it loaded.
 bool loadAndWait(QCefWebView *view, const QUrl &url, const QString &html = QString(), int timeoutMs = 10000);
+
+// A page or script the loopback server hands out.
+LocalHttpServer::Response content(const QByteArray &body, const QByteArray &contentType = "text/html");
+// Serves Qt's qwebchannel.js at /qwebchannel.js, for pages the loopback server serves.
+void serveWebChannelScript(LocalHttpServer &server);
 
 } // namespace KivTest
 

@@ -92,17 +92,9 @@ public:
             });
     }
 
-    // Waits on a real event loop until the condition holds.
     template <typename Condition> bool waitFor(Condition condition, int timeoutMs = 8000)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (!condition()) {
-            if (timer.elapsed() > timeoutMs)
-                return false;
-            KivTest::spinEventLoop(10);
-        }
-        return true;
+        return KivTest::waitUntil(condition, timeoutMs);
     }
 
     bool waitReady(int count = 1)

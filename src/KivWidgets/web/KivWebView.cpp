@@ -1,5 +1,7 @@
 #include "KivWebView.h"
 
+#include "ClassroomControlCenter.h"
+#include "CoreEngine.h"
 #include "FileTransferState.h"
 #include "GlobalWebBridge.h"
 #include "KivMenuEx.h"
@@ -20,6 +22,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QWebChannel>
+
+#include <string>
 
 int KivWebView::s_count = 0;
 
@@ -68,9 +72,25 @@ KivWebView::KivWebView(QWidget *parent, bool b1, bool alwaysLoaded, bool b3, boo
     connect(helper, &KivWebPageInterfaceSignalHelper::onGestureVScroll, this, &KivWebView::onGestureVScroll);
     connect(helper, &KivWebPageInterfaceSignalHelper::postMessage, this, &KivWebView::handlePageMessage);
 
+    connect(ClassroomControlCenter::instance(), &ClassroomControlCenter::signalAuxiliaryCameraPhotoFinished, this,
+        &KivWebView::onCameraPhoto);
+    m_cameraTimer = new QTimer(this);
+    m_cameraTimer->setSingleShot(true);
+    connect(m_cameraTimer, &QTimer::timeout, this, &KivWebView::onCameraPhotoTimeout);
+
     m_reloadTimer = new QTimer(this);
     m_reloadTimer->setInterval(kReloadTimeoutMs);
     m_reloadTimer->setSingleShot(true);
+
+    if (KivEngine::LoginObject *login = KivEngine::CoreEngine::instance()->loginObject()) {
+        page->setStaticCdnList(login->prepareStaicCdnListForJs());
+        const auto userId = [] { return std::to_string(KivEngine::CoreEngine::instance()->currentUserId()); };
+        page->setUserIdTransport(userId());
+        connect(login, &KivEngine::LoginObject::signalClouddiskOK, page,
+            [page, login] { page->updateStaticCdnList(login->prepareStaicCdnListForJs()); });
+        connect(login, &KivEngine::LoginObject::signalLoginOK, page,
+            [page, userId] { page->setUserIdTransport(userId()); });
+    }
     connect(m_reloadTimer, &QTimer::timeout, this, &KivWebView::reload);
 
     page->setSetLastSavePathCallback([](const QString &path) { KivSettings::instance()->setUploadFilesPath(path); });
@@ -469,11 +489,6 @@ void KivWebView::scroll(int dx, int dy, const QPointF &startPoint)
         return;
     }
     webPage()->onScroll(startPoint, dx, dy);
-}
-
-void KivWebView::handlePageMessage(const QString &type, const QString &id, const QString &data, const QString &cbId)
-{
-    emit postMessage(type, id, data, cbId);
 }
 
 QWidget *KivWebView::i_renderPage()

@@ -7,6 +7,8 @@
 #include "QCefWebView.h"
 
 #include <QJsonObject>
+#include <QList>
+#include <QPixmap>
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -15,8 +17,16 @@
 class GlobalWebBridge;
 class KivWebBridge;
 class QMenu;
+class QImage;
 class QTimer;
 class QWebChannel;
+
+// One picture a page asked for: captured or chosen, then uploaded as PNG.
+struct ScreenshotRequest {
+    qint64 id = 0;
+    int type = 0;
+    QString uploadUrl;
+};
 
 // The client's embedded browser widget. It publishes its GlobalWebBridge to
 // the page as "widget", tracks whether the page counts as loaded (replies
@@ -136,9 +146,22 @@ protected:
 private slots:
     void onPopupContextMenu(QMenu *menu);
     void onTriggerDownload(const QString &url, const QString &suggestedName);
+    void onInsertPictureGrabFinished(const QPixmap &pixmap);
 
 private:
     void handlePageMessage(const QString &type, const QString &id, const QString &data, const QString &cbId);
+    void handleGetInfo(const QString &id, const QJsonObject &data);
+    void handleSendTrophy(const QString &id, const QJsonObject &data);
+    void processNextScreenshotRequest();
+    void startScreenGrab();
+    void runFileStep();
+    void onCameraPhoto(QObject *requester, const QPixmap &photo);
+    void onCameraPhotoTimeout();
+    // Encodes the picture as PNG off the GUI thread, then uploads it; with
+    // advanceQueue the next request starts once the upload has.
+    void encodeAndUpload(const ScreenshotRequest &request, const QImage &image, bool advanceQueue);
+    void uploadToPresignedUrl(qint64 id, const QString &url, const QByteArray &data);
+    void replyPicture(qint64 id, const QString &message);
     void sendLoadData(const QString &url);
     void applyChannelAllowList();
     void scroll(int dx, int dy, const QPointF &startPoint);
@@ -165,6 +188,12 @@ private:
     int m_sceneOverride = -1;
     QPointer<QWidget> m_webParentWidget;
     KivWebOriginPolicy m_originPolicy;
+    QList<ScreenshotRequest> m_screenshotQueue;
+    bool m_screenshotBusy = false;
+    int m_captureTypeInProgress = -1;
+    QTimer *m_cameraTimer = nullptr;
+    // Photos still to come for requests that timed out; they are dropped.
+    int m_latePhotosOwed = 0;
 };
 
 // The save dialog's filter for a download: "<ID_XFiles> (*.suffix);;<ID_AllFiles> (*)",

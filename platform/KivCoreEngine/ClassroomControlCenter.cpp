@@ -1,0 +1,7 @@
+#include "ClassroomControlCenter.h"
+
+ClassroomControlCenter *ClassroomControlCenter::instance()
+{
+    static ClassroomControlCenter center;
+    return &center;
+}
