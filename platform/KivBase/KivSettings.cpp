@@ -78,11 +78,11 @@ void KivSettings::setUploadFilesPath(const QString &path)
     setSetting(kUploadFilesPathKey, path);
 }
 
-<<<<<<< HEAD
 bool KivSettings::getMulScreenSharingNormalModeFlag() const
 {
     return getSetting(QStringLiteral("MulScreenSharingNormalMode"), false).toBool();
-=======
+}
+
 QString KivSettings::getUiLang() const
 {
     return getSetting(kUiLangKey, QLocale::system().name()).toString();
@@ -91,7 +91,6 @@ QString KivSettings::getUiLang() const
 void KivSettings::setUiLang(const QString &lang)
 {
     setSetting(kUiLangKey, lang);
->>>>>>> main
 }
 
 QString KivSettings::fileNameFor(const QString &name)
