@@ -1,7 +1,7 @@
 #include "AISignals.h"
 
-AISignals *AISignals::instance()
+AISignals &AISignals::instance()
 {
     static AISignals hub;
-    return &hub;
+    return hub;
 }

@@ -41,12 +41,14 @@ class AISignals : public QObject
     Q_OBJECT
 
 public:
-    static AISignals *instance();
+    static AISignals &instance();
 
 signals:
     void controlClearWriting(ClearWritingOP op, bool &handled, QString &message);
     void tryToExecuteSequenceCommand(QWidget *target, SequenceOP op, bool &handled, QString &message);
     void controlConfirm(QWidget *target, const QString &buttonText, bool &handled);
+    // The user dragged one of the assistant's floating parts.
+    void signalMoxiMoved();
 
 private:
     AISignals() = default;

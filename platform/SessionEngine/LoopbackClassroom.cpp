@@ -381,6 +381,7 @@ void Room::ask(CommandScreenShare *from, const std::vector<VideoDataBlock> &bloc
     QMutexLocker lock(&m_mutex);
     if (m_closed || !isMember(from))
         return;
+    ++m_stats.asksReceived;
     const ScreenKey key{sourceUid, groupId, screenId};
     const auto found = m_screens.find(key);
     if (found == m_screens.end() || found->second.version == 0)

@@ -41,6 +41,7 @@ public:
         quint64 acksSent = 0;
         quint64 descriptionsSent = 0;
         quint64 askReplies = 0;
+        quint64 asksReceived = 0; // ask messages that reached the server
         quint64 controlsRelayed = 0;
         quint64 customDelivered = 0;
         quint64 lost = 0;

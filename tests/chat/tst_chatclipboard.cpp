@@ -68,6 +68,9 @@ private slots:
     void readerGuards_data();
     void readerGuards();
     void malformedDocumentIsOneUndoStep();
+    void declarationsRefuseTheDocument_data();
+    void declarationsRefuseTheDocument();
+    void cardsOverTheLimitWarnOncePerPaste();
     void forgedCardShowsItsOwnFile();
     void insertMsgContent_data();
     void insertMsgContent();
@@ -312,6 +315,9 @@ void TestChatClipboard::readerGuards_data()
         many += QStringLiteral("<EditElement type=\"0\"><![CDATA[b]]></EditElement>");
     QTest::newRow("many elements are bounded")
         << many << true << true << 0 << none << QString(2048, QLatin1Char('b')) << 0;
+    QTest::newRow("text past the bound is kept up to a later fault")
+        << "<EditElement type=\"0\"><![CDATA[" + QString(3000, QLatin1Char('a')) + "]]>&undeclared;</EditElement>"
+        << true << true << 0 << none << QString(2048, QLatin1Char('a')) << 0;
     QTest::newRow("huge message data") << "<EditElement type=\"7\" msgID=\"1\"><msgContent><![CDATA["
             + QString(300000, QLatin1Char('c'))
             + "]]></msgContent><msgExtra/></EditElement><EditElement type=\"0\"><![CDATA[after]]></EditElement>"
@@ -379,6 +385,55 @@ void TestChatClipboard::malformedDocumentIsOneUndoStep()
         capture.contains(QtWarningMsg, QStringLiteral("rich text read up to a fault or a limit; elements kept: 3")));
     m_edit->undo();
     QCOMPARE(m_edit->document()->toPlainText(), QStringLiteral("kept"));
+}
+
+void TestChatClipboard::declarationsRefuseTheDocument_data()
+{
+    QTest::addColumn<QString>("declaration");
+    QTest::addColumn<QString>("body");
+    const QString entity(4000, QLatin1Char('x'));
+    QString references;
+    for (int i = 0; i < 200000; ++i)
+        references += QStringLiteral("&e;");
+    QTest::newRow("entity expansion") << QStringLiteral("<!DOCTYPE KivRichEditFormat [<!ENTITY e \"%1\">]>").arg(entity)
+                                      << references;
+    QTest::newRow("declaration without entities")
+        << QStringLiteral("<!DOCTYPE KivRichEditFormat>") << QStringLiteral("plain");
+}
+
+void TestChatClipboard::declarationsRefuseTheDocument()
+{
+    QFETCH(QString, declaration);
+    QFETCH(QString, body);
+    const QString xml = QStringLiteral("<?xml version=\"1.0\"?>\n%1\n<KivRichEditFormat>\n"
+                                       "<EditElement type=\"0\"><![CDATA[first]]></EditElement>\n"
+                                       "<EditElement type=\"0\">%2</EditElement>\n</KivRichEditFormat>\n")
+                            .arg(declaration, body);
+    MessageCapture capture;
+    QElapsedTimer timer;
+    timer.start();
+    m_edit->insertRichText(xml);
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(m_edit->document()->toPlainText(), QString());
+    QVERIFY(
+        capture.contains(QtWarningMsg, QStringLiteral("rich text read up to a fault or a limit; elements kept: 0")));
+}
+
+void TestChatClipboard::cardsOverTheLimitWarnOncePerPaste()
+{
+    m_edit->setIsAllowFile(true);
+    QString cards;
+    for (int i = 0; i < 5000; ++i)
+        cards += QStringLiteral("<EditElement type=\"7\" msgID=\"%1\"><msgContent/><msgExtra/></EditElement>").arg(i);
+    MessageCapture capture;
+    m_edit->insertRichText(documentWith(cards));
+    QCOMPARE(countObjects(m_edit->document(), ChatTextEdit::CloudFileObject), ChatTextEdit::kMaxFileObjects);
+    // The reader stops at the editor's length; all but the first ten cards it read are refused.
+    const int refused = RichClipboard::kMaxPositions - ChatTextEdit::kMaxFileObjects;
+    QCOMPARE(capture.problems(),
+        (QStringList { QStringLiteral("rich text read up to a fault or a limit; elements kept: %1")
+                           .arg(RichClipboard::kMaxPositions),
+            QStringLiteral("cloud file cards refused: limit reached; cards left out: %1").arg(refused) }));
 }
 
 void TestChatClipboard::forgedCardShowsItsOwnFile()

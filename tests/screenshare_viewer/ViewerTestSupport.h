@@ -1,7 +1,11 @@
 #pragma once
 
 #include "screenshare/KivShareVideoPlayer.h"
+#include "screenshare/ScreenInfoBlock.h"
 #include "screenshare/ScreenShareReceiver.h"
+
+#include "CommandScreenShare.h"
+#include "MultiwayShareMessages.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -14,6 +18,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace ViewerTest {
 
@@ -24,6 +29,64 @@ const quint8 kGroup = 3;
 const quint16 kScreenHigh = 1;
 const quint16 kScreenLow = 9;
 const quint32 kScreenId = (quint32(kScreenHigh) << 16) | kScreenLow;
+
+using Desc = KV::MultiwayScreenDescriptionTransmit;
+using Piece = KV::MultiwayShareData::Down;
+using Control = KV::MultiwayShareContrl::Down;
+
+inline QByteArray info(quint16 tileWidth, quint16 tileHeight, quint16 width, quint16 height)
+{
+    const quint16 values[ScreenInfoBlock::FieldCount] = { tileWidth, tileHeight, width, height };
+    QByteArray bytes;
+    writeScreenInfo(&bytes, values);
+    return bytes;
+}
+
+// Messages of the sharer's screen as the classroom hands them to a viewer.
+inline std::shared_ptr<Desc> desc(
+    quint32 version, const QByteArray &screenInfo, quint16 total, const std::vector<VideoDataBlock> &blocks)
+{
+    auto d = std::make_shared<Desc>();
+    d->SetCID(kCid);
+    d->SetGroupID(kGroup);
+    d->SetScreenID(kScreenId);
+    d->SetScreenVersion(version);
+    d->SetScreenInfo(common::util::Binary(screenInfo));
+    d->SetTotalBlockNumber(total);
+    d->SetBlocklist(blocks);
+    d->SetSourceUID(kSharer);
+    return d;
+}
+
+inline std::shared_ptr<Piece> piece(quint32 screenVersion, const QByteArray &screenInfo, quint16 total, quint16 index,
+    quint32 blockVersion, quint8 count, quint8 k, const QByteArray &data)
+{
+    auto p = std::make_shared<Piece>();
+    p->SetCID(kCid);
+    p->SetGroupID(kGroup);
+    p->SetScreenID(kScreenId);
+    p->SetScreenVersion(screenVersion);
+    p->SetScreenInfo(common::util::Binary(screenInfo));
+    p->SetTotalBlockNumber(total);
+    p->SetBlockOffset(index);
+    p->SetBlockVersion(blockVersion);
+    p->SetTotalPacketNumber(count);
+    p->SetPacketOffset(k);
+    p->SetPacketData(common::util::Binary(data));
+    p->SetSourceUID(kSharer);
+    return p;
+}
+
+inline std::shared_ptr<Control> control(quint8 option, quint64 source = kSharer)
+{
+    auto c = std::make_shared<Control>();
+    c->SetCID(kCid);
+    c->SetGroupID(kGroup);
+    c->SetScreenID(kScreenId);
+    c->SetControlOption(option);
+    c->SetSourceUID(source);
+    return c;
+}
 
 inline QByteArray png(const QImage &image)
 {

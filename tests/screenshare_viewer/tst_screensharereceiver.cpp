@@ -18,64 +18,19 @@ using namespace ViewerTest;
 
 namespace {
 
-using Desc = KV::MultiwayScreenDescriptionTransmit;
-using Piece = KV::MultiwayShareData::Down;
-using Control = KV::MultiwayShareContrl::Down;
-
-QByteArray info(quint16 tileWidth, quint16 tileHeight, quint16 width, quint16 height)
-{
-    const quint16 values[ScreenInfoBlock::FieldCount] = { tileWidth, tileHeight, width, height };
-    QByteArray bytes;
-    writeScreenInfo(&bytes, values);
-    return bytes;
-}
-
 // The picture most tests use: 128 x 64 in two 64 x 64 blocks.
 const QByteArray kInfo = info(64, 64, 128, 64);
-
-std::shared_ptr<Desc> desc(
-    quint32 version, const QByteArray &screenInfo, quint16 total, const std::vector<VideoDataBlock> &blocks)
-{
-    auto d = std::make_shared<Desc>();
-    d->SetCID(kCid);
-    d->SetGroupID(kGroup);
-    d->SetScreenID(kScreenId);
-    d->SetScreenVersion(version);
-    d->SetScreenInfo(common::util::Binary(screenInfo));
-    d->SetTotalBlockNumber(total);
-    d->SetBlocklist(blocks);
-    d->SetSourceUID(kSharer);
-    return d;
-}
 
 std::shared_ptr<Piece> piece(
     quint32 screenVersion, quint16 index, quint32 blockVersion, quint8 count, quint8 k, const QByteArray &data)
 {
-    auto p = std::make_shared<Piece>();
-    p->SetCID(kCid);
-    p->SetGroupID(kGroup);
-    p->SetScreenID(kScreenId);
-    p->SetScreenVersion(screenVersion);
-    p->SetScreenInfo(common::util::Binary(kInfo));
-    p->SetTotalBlockNumber(2);
-    p->SetBlockOffset(index);
-    p->SetBlockVersion(blockVersion);
-    p->SetTotalPacketNumber(count);
-    p->SetPacketOffset(k);
-    p->SetPacketData(common::util::Binary(data));
-    p->SetSourceUID(kSharer);
-    return p;
+    return ViewerTest::piece(screenVersion, kInfo, 2, index, blockVersion, count, k, data);
 }
 
-std::shared_ptr<Control> control(quint8 option, quint64 source = kSharer)
+// A header that announces 16000 x 16000 pixels in front of 30 KB.
+QByteArray ppmBomb()
 {
-    auto c = std::make_shared<Control>();
-    c->SetCID(kCid);
-    c->SetGroupID(kGroup);
-    c->SetScreenID(kScreenId);
-    c->SetControlOption(option);
-    c->SetSourceUID(source);
-    return c;
+    return QByteArray("P6\n16000 16000\n255\n") + QByteArray(30 * 1024, '\x7f');
 }
 
 const QByteArray kRed = png(filled(QSize(64, 64), Qt::red));
@@ -111,6 +66,11 @@ private slots:
     void newerBlockVersionStartsAfresh();
     void intactAfterEveryCompletionWhileAllComplete();
     void controls();
+    void peerScripts_data();
+    void peerScripts();
+    void clearThenNewShareDrawsAsAFreshViewer();
+    void tileLargerThanThePictureBoundsTheDecode_data();
+    void tileLargerThanThePictureBoundsTheDecode();
     void summaryLog();
     void arrivalsOnAnotherThreadAreHandledOnTheReceiversThread();
 
@@ -219,6 +179,8 @@ void TestScreenShareReceiver::decodeRefusesBadTiles_data()
     QTest::newRow("malformed") << QByteArray(900, 'x') << false << false;
     QTest::newRow("wider than the tile") << png(filled(QSize(65, 64), Qt::red)) << false << true;
     QTest::newRow("huge header") << png(filled(QSize(4000, 4000), Qt::red)) << false << true;
+    // Refused from the header alone: the body is far too short to decode.
+    QTest::newRow("huge header, short body") << ppmBomb() << false << true;
 }
 
 void TestScreenShareReceiver::decodeRefusesBadTiles()
@@ -369,8 +331,9 @@ void TestScreenShareReceiver::undecodableBlockStillDraws_data()
     QTest::addColumn<QString>("logLine");
     QTest::newRow("garbage") << QByteArray(700, '\x5a') << QStringLiteral("pixmap load data error!");
     QTest::newRow("truncated") << kBlue.left(kBlue.size() - 20) << QStringLiteral("pixmap load data error!");
-    QTest::newRow("larger than the tile") << png(filled(QSize(128, 128), Qt::blue))
-                                          << QStringLiteral("Screen share block 1 larger than its tile 64x64, dropped");
+    QTest::newRow("larger than the tile")
+        << png(filled(QSize(128, 128), Qt::blue))
+        << QStringLiteral("Screen share block 1 larger than its place 64x64, dropped");
 }
 
 void TestScreenShareReceiver::undecodableBlockStillDraws()
@@ -536,6 +499,139 @@ void TestScreenShareReceiver::summaryLog()
         prefix
             + QStringLiteral("Screenshare error:[Index:0, piece:1, seqver:(5,2), "
                              "reqver:(5,2), no data]")));
+}
+
+void TestScreenShareReceiver::peerScripts_data()
+{
+    QTest::addColumn<QVariantList>("script");
+    QTest::addColumn<int>("winChanges");
+    QTest::addColumn<int>("cells");
+    QTest::addColumn<bool>("asksAfterwards");
+    QTest::addColumn<bool>("emptySummary");
+    QTest::addColumn<int>("advanceMs");
+    const auto d
+        = [](quint32 version, const QByteArray &screenInfo, quint16 total, const std::vector<VideoDataBlock> &blocks) {
+              return QVariant::fromValue(desc(version, screenInfo, total, blocks));
+          };
+    const QVariant clear = QVariant::fromValue(control(0));
+    // A piece starts the summary timer.
+    const auto p = [](quint32 screenVersion) { return QVariant::fromValue(piece(screenVersion, 1, 2, 3, 0, kRed)); };
+    QTest::newRow("clear, then an older description of a dropped block")
+        << QVariantList { d(1, kInfo, 2, { { 1, 1, 3, {} } }), clear, d(0, kInfo, 2, { { 1, 2, 3, {} } }), p(0) } << 1
+        << 2 << false << true << 5000;
+    QTest::newRow("tiles of one pixel on the largest picture")
+        << QVariantList { d(1, info(1, 1, 65535, 65535), 65535, { { 65534, 1, 1, {} } }) } << 1 << 65535 << true
+        << false << 400;
+    QTest::newRow("empty picture") << QVariantList {
+        d(1, info(64, 64, 0, 0), 65535, { { 0, 1, 1, {} }, { 65534, 1, 1, {} } }), p(1)
+    } << 0 << -1 << false << true << 5000;
+    QTest::newRow("another tile size at the same picture size")
+        << QVariantList { d(1, kInfo, 2, { { 0, 1, 1, {} } }), d(2, info(32, 32, 128, 64), 8, { { 0, 1, 1, {} } }) }
+        << 2 << 8 << true << false << 5000;
+    QTest::newRow("another block total at the same grid")
+        << QVariantList { d(1, kInfo, 2, { { 0, 1, 1, {} } }), d(2, kInfo, 1, { { 0, 1, 1, {} } }) } << 2 << 1 << true
+        << false << 5000;
+    QTest::newRow("another tile size at the same version")
+        << QVariantList { d(1, kInfo, 2, { { 0, 1, 1, {} } }), d(1, info(32, 64, 128, 64), 4, { { 0, 1, 1, {} } }) }
+        << 2 << 4 << true << false << 5000;
+    QTest::newRow("another tile size after one without tiles") << QVariantList { d(1, kInfo, 2, { { 0, 1, 1, {} } }),
+        d(2, info(0, 0, 128, 64), 2, {}), d(3, info(32, 32, 128, 64), 8, { { 0, 1, 1, {} } }) }
+                                                               << 2 << 8 << true << false << 5000;
+    QTest::newRow("same grid in a newer description")
+        << QVariantList { d(1, kInfo, 2, { { 0, 1, 1, {} } }), d(2, kInfo, 2, { { 0, 2, 1, {} } }) } << 1 << 2 << true
+        << false << 5000;
+}
+
+void TestScreenShareReceiver::peerScripts()
+{
+    QFETCH(QVariantList, script);
+    QFETCH(int, winChanges);
+    QFETCH(int, cells);
+    QFETCH(bool, asksAfterwards);
+    QFETCH(bool, emptySummary);
+    QFETCH(int, advanceMs);
+    // No player: a host would not hold a picture of 65535 x 65535.
+    m_viewer.reset();
+    m_room->setJoiningUser(kViewer);
+    ScreenShareReceiver receiver(nullptr, kCid, kSharer, kGroup, kScreenHigh, kScreenLow, 0, 0);
+    QSignalSpy winChange(&receiver, &ScreenShareReceiver::SSWinChange);
+    QSignalSpy draws(&receiver, &ScreenShareReceiver::SSCellDraw);
+    flush();
+    MessageCapture messages;
+    quint64 asksBefore = 0;
+    for (const QVariant &step : script) {
+        asksBefore = m_room->stats().asksReceived;
+        if (step.canConvert<std::shared_ptr<Desc>>())
+            deliver(step.value<std::shared_ptr<Desc>>());
+        else if (step.canConvert<std::shared_ptr<Piece>>())
+            deliver(step.value<std::shared_ptr<Piece>>());
+        else
+            deliver(step.value<std::shared_ptr<Control>>());
+        flush();
+    }
+    // Past the ask passes and, where a piece came, the first summary.
+    m_clock->advance(advanceMs);
+    flush();
+    QCOMPARE(winChange.count(), winChanges);
+    if (cells >= 0)
+        QCOMPARE(int(winChange.last().at(2).value<ushort>()), cells);
+    QCOMPARE(m_room->stats().asksReceived > asksBefore, asksAfterwards);
+    if (emptySummary)
+        QVERIFY(messages.contains(QtInfoMsg, prefixOf(&receiver) + QStringLiteral("Screenshare summary: ")));
+    QCOMPARE(draws.count(), 0);
+    KIV_VERIFY_NO_PROBLEMS(messages);
+}
+
+void TestScreenShareReceiver::clearThenNewShareDrawsAsAFreshViewer()
+{
+    deliver(desc(1, kInfo, 2, { { 1, 1, 3, {} } }));
+    deliver(control(0));
+    deliver(desc(0, kInfo, 2, { { 1, 2, 3, {} } }));
+    flush();
+    // The next share has a higher version and rebuilds the records.
+    deliver(desc(3, kInfo, 2, { { 0, 1, 1, {} }, { 1, 1, 1, {} } }));
+    deliver(piece(3, 0, 1, 1, 0, kRed));
+    deliver(piece(3, 1, 1, 1, 0, kBlue));
+    flush();
+    QCOMPARE(m_viewer->drawCount, 2);
+    QCOMPARE(m_viewer->intact, 1);
+    QImage expected = filled(QSize(128, 64), Qt::red);
+    QPainter(&expected).fillRect(64, 0, 64, 64, Qt::blue);
+    QCOMPARE(m_viewer->picture(), expected);
+}
+
+void TestScreenShareReceiver::tileLargerThanThePictureBoundsTheDecode_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("logLine");
+    QTest::newRow("picture larger than its place")
+        << png(filled(QSize(2000, 2000), Qt::red))
+        << QStringLiteral("Screen share block 0 larger than its place 100x50, dropped");
+    QTest::newRow("bomb") << ppmBomb() << QStringLiteral("Screen share block 0 larger than its place 100x50, dropped");
+    QTest::newRow("fits its place") << png(filled(QSize(100, 50), Qt::red)) << QString();
+}
+
+void TestScreenShareReceiver::tileLargerThanThePictureBoundsTheDecode()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, logLine);
+    // The tile the sharer announces is larger than the whole picture.
+    const QByteArray screenInfo = info(20000, 20000, 100, 50);
+    MessageCapture messages;
+    deliver(desc(1, screenInfo, 1, { { 0, 1, 1, {} } }));
+    const QList<QByteArray> pieces = cutSharePieces(bytes);
+    for (int k = 0; k < pieces.size(); ++k) {
+        auto p = piece(1, 0, 1, quint8(pieces.size()), quint8(k), pieces[k]);
+        p->SetScreenInfo(common::util::Binary(screenInfo));
+        deliver(p);
+    }
+    flush();
+    QCOMPARE(m_viewer->drawCount, 1);
+    QCOMPARE(m_viewer->lastRect, QRect(0, 0, 100, 50));
+    QCOMPARE(m_viewer->lastPixmapNull, !logLine.isEmpty());
+    if (!logLine.isEmpty())
+        QVERIFY(messages.contains(QtInfoMsg, prefixOf(m_viewer->receiver.get()) + logLine));
+    KIV_VERIFY_NO_PROBLEMS(messages);
 }
 
 void TestScreenShareReceiver::arrivalsOnAnotherThreadAreHandledOnTheReceiversThread()

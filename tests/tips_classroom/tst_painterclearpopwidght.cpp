@@ -39,7 +39,7 @@ bool clearing(ClearWritingOP op)
 {
     bool handled = false;
     QString message;
-    emit AISignals::instance()->controlClearWriting(op, handled, message);
+    emit AISignals::instance().controlClearWriting(op, handled, message);
     return handled;
 }
 
@@ -276,7 +276,7 @@ void TestPainterClearPop::voiceSequence()
     auto run = [](QWidget *target, int op) {
         bool handled = false;
         QString message;
-        emit AISignals::instance()->tryToExecuteSequenceCommand(target, SequenceOP(op), handled, message);
+        emit AISignals::instance().tryToExecuteSequenceCommand(target, SequenceOP(op), handled, message);
         return handled;
     };
     QVERIFY(!run(&other, 7));
@@ -305,9 +305,9 @@ void TestPainterClearPop::voiceConfirmIgnoresCase()
     pop.showWidget();
     QSignalSpy cancelled(&pop, &painterClearPopWidght::clickCancel);
     bool handled = false;
-    emit AISignals::instance()->controlConfirm(&pop, QStringLiteral("nothing"), handled);
+    emit AISignals::instance().controlConfirm(&pop, QStringLiteral("nothing"), handled);
     QVERIFY(!handled);
-    emit AISignals::instance()->controlConfirm(&pop, QStringLiteral("id_clearboard_btnnotclear"), handled);
+    emit AISignals::instance().controlConfirm(&pop, QStringLiteral("id_clearboard_btnnotclear"), handled);
     QVERIFY(handled);
     QCOMPARE(cancelled.count(), 1);
     QVERIFY(!pop.isVisible());

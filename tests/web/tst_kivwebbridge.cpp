@@ -49,6 +49,7 @@ private slots:
     void escapeForScript_data();
     void escapeForScript();
     void replyWaitsUntilThePageCountsAsLoaded();
+    void logLinesCarryNoReplyData();
     void waitingRepliesAreBounded();
     void callbackIsNeverGatedAndEscapesItsKey();
     void testMessageIsServedSilently();
@@ -147,8 +148,28 @@ void TestKivWebBridge::replyWaitsUntilThePageCountsAsLoaded()
     QCOMPARE(view.scripts,
         (QStringList { replyScript(QStringLiteral("{\"cbId\":\"\",\"data\":\"x\",\"type\":\"t\"}")),
             replyScript(QStringLiteral("{\"type\":\"u\"}")), replyScript(json) }));
-    QVERIFY(capture.contains(QtInfoMsg,
-        QStringLiteral("[tag] ") + KivUtils::catchedJs(QStringLiteral("window.widget.onMessage('%1')").arg(json))));
+    const int length = KivUtils::catchedJs(QStringLiteral("window.widget.onMessage('%1')").arg(json)).size();
+    QVERIFY(capture.contains(QtInfoMsg, QStringLiteral("[tag] type:t length:%1").arg(length)));
+}
+
+void TestKivWebBridge::logLinesCarryNoReplyData()
+{
+    FakeWebView view;
+    TestBridge bridge(&view);
+    MessageCapture capture;
+    const QString secret = QStringLiteral("token=s3cr3t");
+    bridge.onMessageForPostMessage(QStringLiteral("7"), QJsonObject { { QStringLiteral("sign"), secret } },
+        QStringLiteral("t"), true, QStringLiteral("[reply]"));
+    bridge.commonCallback(QStringLiteral("key"), secret, true, QStringLiteral("[callback]"));
+    QCOMPARE(view.scripts.size(), 2);
+    QVERIFY(view.scripts.at(0).contains(secret));
+    // The view gets the bridge's script wrapped once more.
+    const int wrapping = KivUtils::catchedJs(QString()).size();
+    QVERIFY(capture.contains(
+        QtInfoMsg, QStringLiteral("[reply] type:t length:%1").arg(view.scripts.at(0).size() - wrapping)));
+    QVERIFY(capture.contains(
+        QtInfoMsg, QStringLiteral("[callback] callback:key length:%1").arg(view.scripts.at(1).size() - wrapping)));
+    QVERIFY(!capture.containsPart(QtInfoMsg, secret));
 }
 
 void TestKivWebBridge::waitingRepliesAreBounded()

@@ -141,6 +141,7 @@ private slots:
     void refreshHandshake();
     void secondBridgeReachesPageThroughWidget();
     void pageLoadFinishedFromPage();
+    void loadLineLeavesOutTheQuery();
     void loadDataWaitsForThePage();
     void cookieMessagesAreAnswered();
     void cookiesOfTheStore();
@@ -312,6 +313,19 @@ void TestKivWebView::refreshHandshake()
     QCOMPARE(reloads.count(), 0);
     KivTest::spinEventLoop(KivWebView::kReloadTimeoutMs + 500);
     QCOMPARE(reloads.count(), answer ? 0 : 1);
+}
+
+void TestKivWebView::loadLineLeavesOutTheQuery()
+{
+    KivWebView view;
+    QUrl url = kPageUrl;
+    url.setQuery(QStringLiteral("token=s3cr3t"));
+    QVERIFY(loadPage(view, testPage(), url));
+    MessageCapture capture;
+    view.pageLoadFinished();
+    const QString expected = kPageUrl.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+    QVERIFY(capture.containsPart(QtInfoMsg, QStringLiteral("--------------- %1   id:").arg(expected)));
+    QVERIFY(!capture.containsPart(QtInfoMsg, QStringLiteral("s3cr3t")));
 }
 
 void TestKivWebView::secondBridgeReachesPageThroughWidget()
@@ -773,7 +787,10 @@ void TestKivWebView::downloadGoesThroughTheSaveDialog()
         static_cast<QDialog *>(dialog)->accept();
     });
     answer.start(20);
-    emit view.webPage()->triggerDownload(QStringLiteral("https://files.test/d/report"), suggested);
+    MessageCapture capture;
+    emit view.webPage()->triggerDownload(QStringLiteral("https://u:p@files.test/d/report?token=s3cr3t#f"), suggested);
+    // The log names the file without the parts that may carry a token.
+    QVERIFY(capture.contains(QtInfoMsg, QStringLiteral("Save File: https://files.test/d/report")));
     QCOMPARE(offered, dir.filePath(QStringLiteral("downloads/")) + suggested);
     QCOMPARE(filter, kivDownloadFilter(suggested));
     if (handedOver.isEmpty()) {
@@ -781,7 +798,7 @@ void TestKivWebView::downloadGoesThroughTheSaveDialog()
         return;
     }
     QCOMPARE(handed.count(), 1);
-    QCOMPARE(handed.constFirst().at(0).toString(), QStringLiteral("https://files.test/d/report"));
+    QCOMPARE(handed.constFirst().at(0).toString(), QStringLiteral("https://u:p@files.test/d/report?token=s3cr3t#f"));
     QCOMPARE(handed.constFirst().at(1).toString(), dir.filePath(handedOver));
     QCOMPARE(KivSettings::instance()->getSaveAsFilesPath(), dir.path());
 }

@@ -163,6 +163,7 @@ private:
     void readEmoji(QTextCursor &cursor, const QString &fake, const QString &path);
     void readImage(QTextCursor &cursor, const QString &path);
     void readFile(QTextCursor &cursor, const QString &path, const QString &filePath);
+    // The caller keeps the card count below the limit.
     void readCFile(QTextCursor &cursor, quint64 msgID, int msgType, const QString &content, const QString &extra,
         const QString &iconPath, const QString &fileName, quint64 fileSize, const QString &desc);
     void readRichImage(const QMimeData *source);

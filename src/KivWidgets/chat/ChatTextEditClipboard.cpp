@@ -215,6 +215,7 @@ void ChatTextEdit::readRichText(const QString &xml, QTextCursor &cursor)
     if (!result.complete)
         qWarning() << "rich text read up to a fault or a limit; elements kept:" << result.elements.size();
 
+    int refusedCards = 0;
     cursor.beginEditBlock();
     for (const RichClipboard::Element &element : result.elements) {
         switch (element.type) {
@@ -237,13 +238,20 @@ void ChatTextEdit::readRichText(const QString &xml, QTextCursor &cursor)
                 readFile(cursor, element.path, element.filePath);
             break;
         case RichClipboard::CloudFileElement:
-            if (m_allowFile)
+            if (!m_allowFile)
+                break;
+            if (countObjects(CloudFileObject) >= kMaxFileObjects)
+                ++refusedCards;
+            else
                 readCFile(cursor, element.msgId, element.msgType, element.content, element.extra, element.iconPath,
                     element.fileName, element.fileSize, element.desc);
             break;
         }
     }
     cursor.endEditBlock();
+    // One line for the whole paste, however many cards it brought.
+    if (refusedCards > 0)
+        qWarning() << "cloud file cards refused: limit reached; cards left out:" << refusedCards;
 }
 
 void ChatTextEdit::readCData(QTextCursor &cursor, const QString &text)
@@ -301,10 +309,6 @@ void ChatTextEdit::readFile(QTextCursor &cursor, const QString &, const QString 
 void ChatTextEdit::readCFile(QTextCursor &cursor, quint64 msgID, int msgType, const QString &content,
     const QString &extra, const QString &iconPath, const QString &fileName, quint64 fileSize, const QString &desc)
 {
-    if (countObjects(CloudFileObject) >= kMaxFileObjects) {
-        qWarning() << "cloud file card refused: limit reached";
-        return;
-    }
     const qreal ratio = devicePixelRatioF();
     const QString lower = fileSize != 0 ? formatFileSize(qint64(qMin<quint64>(fileSize, quint64(INT64_MAX)))) : desc;
     const QImage card = drawCard(ratio, fileName, lower, 20, [&iconPath, ratio](QPainter &painter, const QRect &box) {

@@ -44,7 +44,13 @@ public:
     ReadResult run()
     {
         while (!m_xml.atEnd() && !m_full) {
-            if (m_xml.readNext() == QXmlStreamReader::StartElement && m_xml.name() == kElementName)
+            const QXmlStreamReader::TokenType token = m_xml.readNext();
+            if (token == QXmlStreamReader::DTD) {
+                // The format declares nothing; a declared entity is only a way
+                // to make a small paste expand without bound.
+                return ReadResult { {}, false };
+            }
+            if (token == QXmlStreamReader::StartElement && m_xml.name() == kElementName)
                 readElement();
         }
         if (m_xml.hasError() || m_full)
@@ -63,9 +69,12 @@ private:
 
     quint64 number(const char *name) const { return m_xml.attributes().value(QLatin1String(name)).toULongLong(); }
 
-    // Gathers the text of the current element and of its children; the
-    // reader stands on the element's end tag afterwards.
-    bool readText(QString &text, int limit)
+    enum class Overflow { Stop, SkipToEnd };
+
+    // Gathers the text of the current element and of its children; false
+    // when it outgrows limit. The reader then stands where the text ran over
+    // (Stop) or on the element's end tag (SkipToEnd, as after a whole read).
+    bool readText(QString &text, int limit, Overflow overflow)
     {
         bool fits = true;
         int depth = 1;
@@ -78,7 +87,11 @@ private:
                 --depth;
                 break;
             case QXmlStreamReader::Characters:
-                fits = appendBounded(text, m_xml.text(), limit) && fits;
+                if (fits && !appendBounded(text, m_xml.text(), limit)) {
+                    fits = false;
+                    if (overflow == Overflow::Stop)
+                        return false;
+                }
                 break;
             default:
                 break;
@@ -99,9 +112,9 @@ private:
                 continue;
             const QStringRef name = m_xml.name();
             if (name == QLatin1String("msgContent"))
-                fits = readText(element.content, kMaxMessageDataLength) && fits;
+                fits = readText(element.content, kMaxMessageDataLength, Overflow::SkipToEnd) && fits;
             else if (name == QLatin1String("msgExtra"))
-                fits = readText(element.extra, kMaxMessageDataLength) && fits;
+                fits = readText(element.extra, kMaxMessageDataLength, Overflow::SkipToEnd) && fits;
             else
                 m_xml.skipCurrentElement();
         }
@@ -123,7 +136,7 @@ private:
         bool ok = true;
         switch (type) {
         case TextElement:
-            ok = readText(element.text, kMaxPositions - m_positions);
+            ok = readText(element.text, kMaxPositions - m_positions, Overflow::Stop);
             if (!ok && !m_xml.hasError()) {
                 // Over the bound: keep what fits and stop reading.
                 m_full = true;

@@ -59,12 +59,14 @@ QRect shareBlockScope(quint16 index, quint16 width, quint16 height, quint16 tile
 {
     if (width == 0 || height == 0 || tileWidth == 0 || tileHeight == 0)
         return {};
-    const int columns = (int(width) + tileWidth - 1) / tileWidth;
-    const int x = tileWidth * (index % columns);
-    const int y = tileHeight * (index / columns);
+    // A piece may change the tile size under records laid out for another
+    // grid, so the row offset can pass any 32-bit bound.
+    const qint64 columns = (qint64(width) + tileWidth - 1) / tileWidth;
+    const qint64 x = qint64(tileWidth) * (index % columns);
+    const qint64 y = qint64(tileHeight) * (index / columns);
     if (y >= height)
         return {};
-    return QRect(x, y, qMin(int(tileWidth), width - x), qMin(int(tileHeight), height - y));
+    return QRect(int(x), int(y), int(qMin<qint64>(tileWidth, width - x)), int(qMin<qint64>(tileHeight, height - y)));
 }
 
 ShareTileDecoding decodeShareTile(const QByteArray &bytes, const QSize &limit)
@@ -122,6 +124,7 @@ public:
     quint16 height = 0;
     quint16 tileWidth = 0;
     quint16 tileHeight = 0;
+    QSize gridTile; // the tile size the records were laid out for
     quint32 screenVersion = 0;
     std::vector<SSRecImageRect> rects;
     std::unique_ptr<ScreenShareTimer> recTimer;
@@ -202,17 +205,18 @@ bool ScreenShareReceiverPrivate::allComplete() const
 
 quint16 ScreenShareReceiverPrivate::boundedTotal(quint16 total) const
 {
+    // An empty picture holds no block that could ever be placed.
     if (width == 0 || height == 0)
-        return total;
+        return 0;
     // Blocks past the picture could never be placed, nor ever complete.
-    const int columns = (width + tileWidth - 1) / tileWidth;
-    const int rows = (height + tileHeight - 1) / tileHeight;
-    if (total <= columns * rows)
+    const qint64 columns = (qint64(width) + tileWidth - 1) / tileWidth;
+    const qint64 rows = (qint64(height) + tileHeight - 1) / tileHeight;
+    const qint64 holds = columns * rows;
+    if (total <= holds)
         return total;
     qInfo().noquote()
-        << q
-        << QStringLiteral("Screen share desc announces %1 blocks, the picture holds %2").arg(total).arg(columns * rows);
-    return quint16(columns * rows);
+        << q << QStringLiteral("Screen share desc announces %1 blocks, the picture holds %2").arg(total).arg(holds);
+    return quint16(holds);
 }
 
 void ScreenShareReceiverPrivate::drawBlock(quint16 index, const QRect &rect)
@@ -222,14 +226,15 @@ void ScreenShareReceiverPrivate::drawBlock(quint16 index, const QRect &rect)
     QByteArray bytes;
     for (const QByteArray &piece : record.pieces)
         bytes += piece;
-    const ShareTileDecoding decoded = decodeShareTile(bytes, QSize(tileWidth, tileHeight));
+    // The block's place is the bound: never more than the tile, nor than the picture.
+    const ShareTileDecoding decoded = decodeShareTile(bytes, rect.size());
     QPixmap pixmap;
     if (decoded.oversized)
         qInfo().noquote() << q
-                          << QStringLiteral("Screen share block %1 larger than its tile %2x%3, dropped")
+                          << QStringLiteral("Screen share block %1 larger than its place %2x%3, dropped")
                                  .arg(index)
-                                 .arg(tileWidth)
-                                 .arg(tileHeight);
+                                 .arg(rect.width())
+                                 .arg(rect.height());
     else if (decoded.image.isNull())
         qInfo().noquote() << q << "pixmap load data error!";
     else
@@ -392,18 +397,26 @@ void ScreenShareReceiver::packetDataDesc(std::shared_ptr<KV::MultiwayScreenDescr
                              .arg(d->height)
                              .arg(total);
     d->screenVersion = version;
-    if ((newHeight != 0 && newHeight != d->height) || (newWidth != 0 && newWidth != d->width)) {
+    const bool resized = (newHeight != 0 && newHeight != d->height) || (newWidth != 0 && newWidth != d->width);
+    if (resized) {
         d->height = newHeight;
         d->width = newWidth;
-        total = d->boundedTotal(total);
+    }
+    total = d->boundedTotal(total);
+    // Another grid on a picture the host already holds moves every cell, as
+    // a new size does.
+    const QSize tile(d->tileWidth, d->tileHeight);
+    const bool regridded
+        = !resized && d->width != 0 && d->height != 0 && (tile != d->gridTile || total != d->totalBlocks);
+    if (resized || regridded) {
         emit SSWinChange(d->width, d->height, total);
         clear = true;
     }
     if (clear) {
-        total = d->boundedTotal(total);
         d->rects.clear();
         d->requests.clear();
         d->totalBlocks = total;
+        d->gridTile = tile;
         d->rects.resize(d->totalBlocks);
     }
 
@@ -419,7 +432,8 @@ void ScreenShareReceiver::packetDataDesc(std::shared_ptr<KV::MultiwayScreenDescr
 
     std::vector<VideoDataBlock> asks;
     for (const VideoDataBlock &entry : list) {
-        if (entry.blockIndex >= d->totalBlocks || entry.blockVersion <= d->rects[entry.blockIndex].version)
+        // After a clear the records are gone while the total stays.
+        if (entry.blockIndex >= d->rects.size() || entry.blockVersion <= d->rects[entry.blockIndex].version)
             continue;
         resetRect(d->rects[entry.blockIndex], entry.blockVersion, entry.pieceCount);
         d->sendRectRequest(entry.blockIndex, asks);

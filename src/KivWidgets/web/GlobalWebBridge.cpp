@@ -560,7 +560,7 @@ void GlobalWebBridge::sendStandardReply(
     const QString &cbId, const QJsonValue &data, const QString &type, bool escape, const QString &logTag)
 {
     const QString json = compact(QJsonObject { { kType, type }, { kCbId, cbId }, { kData, data } });
-    onMsgRunJs(escape ? escapeForScript(json) : json, logTag);
+    deliverReply({ escape ? escapeForScript(json) : json, type, logTag });
 }
 
 void GlobalWebBridge::onMessageForPostMessage(const QJsonObject &object)
@@ -569,6 +569,11 @@ void GlobalWebBridge::onMessageForPostMessage(const QJsonObject &object)
 }
 
 void GlobalWebBridge::onMsgRunJs(const QString &json, const QString &logTag)
+{
+    deliverReply({ json, QString(), logTag });
+}
+
+void GlobalWebBridge::deliverReply(const PendingReply &reply)
 {
     KivWebViewInterface *view = viewInterface();
     if (!view)
@@ -579,13 +584,13 @@ void GlobalWebBridge::onMsgRunJs(const QString &json, const QString &logTag)
             qWarning() << "GlobalWebBridge: too many replies wait for the page to load; the oldest is dropped";
             m_pendingReplies.removeFirst();
         }
-        m_pendingReplies.append({ json, logTag });
+        m_pendingReplies.append(reply);
         return;
     }
     const QList<PendingReply> pending = std::exchange(m_pendingReplies, {});
-    for (const PendingReply &reply : pending)
-        runReply(reply.json, reply.logTag);
-    runReply(json, logTag);
+    for (const PendingReply &waiting : pending)
+        runReply(waiting);
+    runReply(reply);
 }
 
 void GlobalWebBridge::dropPendingReplies()
@@ -593,11 +598,12 @@ void GlobalWebBridge::dropPendingReplies()
     m_pendingReplies.clear();
 }
 
-void GlobalWebBridge::runReply(const QString &json, const QString &logTag)
+void GlobalWebBridge::runReply(const PendingReply &reply)
 {
-    const QString script = KivUtils::catchedJs(QStringLiteral("window.widget.onMessage('%1')").arg(json));
-    if (!logTag.isEmpty())
-        qInfo().noquote() << logTag + QLatin1Char(' ') + script;
+    const QString script = KivUtils::catchedJs(QStringLiteral("window.widget.onMessage('%1')").arg(reply.json));
+    // A reply may carry tokens and signatures: its type and size tell enough.
+    if (!reply.logTag.isEmpty())
+        qInfo().noquote() << QStringLiteral("%1 type:%2 length:%3").arg(reply.logTag, reply.type).arg(script.size());
     runJavaScript(script);
 }
 
@@ -607,6 +613,6 @@ void GlobalWebBridge::commonCallback(const QString &cbKey, const QString &data, 
     const QString script = QStringLiteral("window.kivClientAPI.callback('%1', '%2')")
                                .arg(escapeForScript(cbKey), escape ? escapeForScript(data) : data);
     if (!logTag.isEmpty())
-        qInfo().noquote() << logTag + QLatin1Char(' ') + script;
+        qInfo().noquote() << QStringLiteral("%1 callback:%2 length:%3").arg(logTag, cbKey).arg(script.size());
     runJavaScript(script);
 }

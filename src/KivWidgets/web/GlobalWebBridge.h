@@ -110,6 +110,7 @@ protected:
 private:
     struct PendingReply {
         QString json;
+        QString type; // for the log line; empty where the caller gave none
         QString logTag;
     };
 
@@ -117,7 +118,8 @@ private:
     void notServed(const char *method) const;
     void sendStandardReply(
         const QString &cbId, const QJsonValue &data, const QString &type, bool escape, const QString &logTag);
-    void runReply(const QString &json, const QString &logTag);
+    void deliverReply(const PendingReply &reply);
+    void runReply(const PendingReply &reply);
     // The replies kept for a page that loads anew are not for it.
     void dropPendingReplies();
     void forwardToHost(const QString &type, const QString &msgId, const QJsonObject &data, const QString &cbId);

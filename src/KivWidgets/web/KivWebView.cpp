@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 #include <QWebChannel>
 
 #include <string>
@@ -30,6 +31,12 @@ int KivWebView::s_count = 0;
 namespace {
 
 const QString kWidgetObjectName = QStringLiteral("widget");
+
+// Queries and fragments of page and download addresses may carry tokens.
+QString loggableAddress(const QUrl &url)
+{
+    return url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePort | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+}
 
 // Untranslated ids carry no place marker, and arg() would warn about it.
 QString withArg(QString text, const QString &value)
@@ -345,7 +352,7 @@ void KivWebView::resetLoadedFinishedFlag()
 void KivWebView::pageLoadFinished()
 {
     qInfo().noquote() << QStringLiteral("--------------- %1   id:%2 load finish")
-                             .arg(url().toString(), QString::number(m_instanceNumber));
+                             .arg(loggableAddress(url()), QString::number(m_instanceNumber));
     m_loadedFinished = true;
     emit signalPageLoadFinished();
 }
@@ -450,7 +457,7 @@ void KivWebView::onPopupContextMenu(QMenu *menu)
 
 void KivWebView::onTriggerDownload(const QString &url, const QString &suggestedName)
 {
-    qInfo().noquote() << "Save File: " + url;
+    qInfo().noquote() << "Save File: " + loggableAddress(QUrl(url));
     const QString fileName = suggestedName.isEmpty() ? QUrl(url).fileName(QUrl::FullyDecoded) : suggestedName;
     const QString folder = KivSettings::instance()->getSaveAsFilesPath();
     QDir().mkpath(folder);

@@ -14,8 +14,8 @@ private slots:
 
 void TestAISignals::receiversAnswerThroughReferences()
 {
-    AISignals *hub = AISignals::instance();
-    QCOMPARE(AISignals::instance(), hub);
+    AISignals *hub = &AISignals::instance();
+    QCOMPARE(&AISignals::instance(), hub);
     QWidget target;
     QObject context;
     connect(hub, &AISignals::controlClearWriting, &context,
@@ -48,7 +48,7 @@ void TestAISignals::unansweredRequestStaysUnhandled()
     // Receivers gone with their context: the emitter's flag is left as it was.
     bool handled = false;
     QString message;
-    emit AISignals::instance()->tryToExecuteSequenceCommand(nullptr, Sequence_Confirm, handled, message);
+    emit AISignals::instance().tryToExecuteSequenceCommand(nullptr, Sequence_Confirm, handled, message);
     QVERIFY(!handled);
     QVERIFY(message.isEmpty());
 }

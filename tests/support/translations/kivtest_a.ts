@@ -7,6 +7,10 @@
         <source>Copy</source>
         <translation>Copy (A)</translation>
     </message>
+    <message id="ID_AiCmdExample_ForExample">
+        <source>For example: %1</source>
+        <translation>For example: %1</translation>
+    </message>
     <message id="ID_Paste">
         <source>Paste</source>
         <translation>Paste (A)</translation>

@@ -64,7 +64,7 @@ painterClearPopWidght::painterClearPopWidght(bool showAtCursor, QWidget *parent)
     options.firstPointTest = [](const QPoint &pos) { return QRect(12, 10, kPanelWidth, 56).contains(pos); };
     FramelessManager::addWindow(windowHandle(), options);
 
-    AISignals *hub = AISignals::instance();
+    AISignals *hub = &AISignals::instance();
     connect(hub, &AISignals::controlClearWriting, this, [this](ClearWritingOP op, bool &handled, QString &) {
         if (!isVisible()) {
             handled = false;
