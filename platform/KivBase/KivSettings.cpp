@@ -1,5 +1,8 @@
 #include "KivSettings.h"
 
+#include <QDate>
+#include <QStringList>
+
 #include <QDir>
 #include <QHash>
 #include <QLocale>
@@ -101,4 +104,31 @@ QString KivSettings::fileNameFor(const QString &name)
     if (base.isEmpty())
         base = QStringLiteral("settings");
     return QDir(configFolder()).filePath(base + QStringLiteral(".ini"));
+}
+
+namespace {
+
+QString guestureReminderKey(quint64 uid, int type)
+{
+    return QStringLiteral("GuestureReminder/%1_%2").arg(uid).arg(type);
+}
+
+QString today()
+{
+    return QDate::currentDate().toString(Qt::ISODate);
+}
+
+} // namespace
+
+bool KivSettings::needGuestureReminder(quint64 uid, int type) const
+{
+    const QStringList stored = m_settings.value(guestureReminderKey(uid, type)).toString().split(QLatin1Char(','));
+    return !(stored.size() == 2 && stored.at(0) == today() && stored.at(1) == QLatin1String("1"));
+}
+
+void KivSettings::setGuestureReminderStatus(quint64 uid, int type, int status)
+{
+    if (type < 0 || status < 1)
+        return;
+    m_settings.setValue(guestureReminderKey(uid, type), today() + QLatin1Char(',') + QString::number(status));
 }

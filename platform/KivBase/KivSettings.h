@@ -29,6 +29,12 @@ public:
     // The user's choice of the normal multi-screen sharing mode; off by default.
     bool getMulScreenSharingNormalModeFlag() const;
 
+    // Touch-gesture guide reminders, per user and guide type for the current day:
+    // due unless the user asked not to be reminded today (status 1). Statuses
+    // are 2 (shown) and 1 (not today); other calls name no reminder.
+    bool needGuestureReminder(quint64 uid, int type) const;
+    void setGuestureReminderStatus(quint64 uid, int type, int status);
+
     // The user-interface language ("zh_CN", "en_US", ...); the system's until one is set.
     QString getUiLang() const;
     void setUiLang(const QString &lang);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Qt>
+
 class QAbstractScrollArea;
 class QComboBox;
 class QWidget;
@@ -14,5 +16,19 @@ bool grabScroller(QWidget *target, bool touchOnly = true);
 bool grabScrollAreaScroller(QAbstractScrollArea *area);
 // Touch scrolling of a combo box's pop-up list.
 bool grabComboBoxScroller(QComboBox *box);
+
+// Gestures a widget can ask for by number.
+enum Type {
+    // Two fingers pinching: a KivTwoFingerScaleGesture.
+    TwoFingerScale = 16384,
+};
+
+// Lets target receive the gesture as QEvent::Gesture events; owner names the
+// window the gesture serves and may be null. False without a target or for an
+// unknown type.
+bool grab(QWidget *target, Type type, QWidget *owner);
+// The Qt gesture type under which the gesture arrives; Qt::CustomGesture before
+// the first grab of an unknown type.
+Qt::GestureType type(Type type);
 
 } // namespace KivGesture

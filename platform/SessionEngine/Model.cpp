@@ -1,6 +1,7 @@
 #include "Model.h"
 
 #include "CommandClassroomState.h"
+#include "CoreEngine.h"
 
 namespace {
 QPointer<Model> &installedModel()
@@ -116,6 +117,9 @@ void Model::setTabletClass(bool tablet)
 
 bool Model::isTeacher(quint64 uid) const
 {
+    // 0 asks about the signed-in user.
+    if (uid == 0)
+        uid = KivEngine::CoreEngine::instance()->currentUserId();
     return m_teachers.contains(uid);
 }
 

@@ -49,6 +49,7 @@ public:
     bool isTabletClass() const;
     void setTabletClass(bool tablet);
 
+    // 0 stands for the signed-in user.
     bool isTeacher(quint64 uid) const;
     void setTeachers(const QSet<quint64> &uids);
 

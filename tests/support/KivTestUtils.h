@@ -2,7 +2,9 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QImage>
 #include <QObject>
+#include <QStringList>
 #include <QTimer>
 
 namespace KivTest {
@@ -10,6 +12,12 @@ namespace KivTest {
 // Runs a real event loop for the given time. Unlike QTest::qWait it lets
 // QtWebEngine's own event sources run at full speed.
 void spinEventLoop(int ms);
+
+// The texts Debian's zbarimg reads from the picture, padded first with a white
+// border of border pixels (a code needs a quiet zone around it). Empty when
+// zbarimg finds no code; a missing zbarimg fails the calling test through a
+// warning.
+QStringList decodeWithZbar(const QImage &image, int border = 20);
 
 // Runs a real event loop until the signal fires or the timeout passes;
 // true when the signal fired.
