@@ -3,6 +3,7 @@
 #include "CoreEngine.h"
 #include "FileUploadManager.h"
 #include "KivNetworkAccessManager.h"
+#include "KivNetworkAccessManager_p.h"
 #include "KivNetworkResult.h"
 #include "KivUtilsFile.h"
 
@@ -72,9 +73,11 @@ QNetworkReply *FileTransferManager::postMultipart(
     multiPart->append(filePart);
 
     QNetworkRequest request(url);
+    // A silent server would otherwise keep the transfer (and its row) running for ever.
+    request.setTransferTimeout(KivNetworkAccessManager::uploadIdleTimeout());
     if (userId != 0)
         request.setRawHeader(QByteArrayLiteral("X-Kiv-User"), QByteArray::number(userId));
-    QNetworkReply *reply = KivNetworkAccessManager::instance()->post(request, multiPart);
+    QNetworkReply *reply = KivNetworkInternal::threadManager()->post(request, multiPart);
     multiPart->setParent(reply);
     return reply;
 }

@@ -1,13 +1,61 @@
 #include "KivNetworkAccessManager.h"
 
-#include <QCoreApplication>
-#include <QNetworkAccessManager>
-#include <QPointer>
+#include "KivNetworkAccessManager_p.h"
 
-QNetworkAccessManager *KivNetworkAccessManager::instance()
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThread>
+#include <QThreadStorage>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<int> g_requestIdleMs { KivNetworkAccessManager::kRequestIdleTimeoutMs };
+std::atomic<int> g_uploadIdleMs { KivNetworkAccessManager::kUploadIdleTimeoutMs };
+
+} // namespace
+
+KivNetworkAccessManager::KivNetworkAccessManager(QObject *parent) : QNetworkAccessManager(parent)
 {
-    static QPointer<QNetworkAccessManager> manager;
-    if (!manager)
-        manager = new QNetworkAccessManager(QCoreApplication::instance());
-    return manager;
+    setTransferTimeout(requestIdleTimeout());
 }
+
+void KivNetworkAccessManager::setRequestIdleTimeout(int ms)
+{
+    g_requestIdleMs = ms > 0 ? ms : kRequestIdleTimeoutMs;
+}
+
+int KivNetworkAccessManager::requestIdleTimeout()
+{
+    return g_requestIdleMs;
+}
+
+void KivNetworkAccessManager::setUploadIdleTimeout(int ms)
+{
+    g_uploadIdleMs = ms > 0 ? ms : kUploadIdleTimeoutMs;
+}
+
+int KivNetworkAccessManager::uploadIdleTimeout()
+{
+    return g_uploadIdleMs;
+}
+
+namespace KivNetworkInternal {
+
+QNetworkAccessManager *threadManager()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread()) {
+        static QPointer<QNetworkAccessManager> appManager;
+        if (!appManager)
+            appManager = new QNetworkAccessManager(app);
+        return appManager;
+    }
+    static QThreadStorage<QNetworkAccessManager *> managers;
+    if (!managers.hasLocalData())
+        managers.setLocalData(new QNetworkAccessManager);
+    return managers.localData();
+}
+
+} // namespace KivNetworkInternal

@@ -10,13 +10,31 @@ KivNetworkResult::KivNetworkResult(int qtNetworkError, const QString &networkErr
 
 KivNetworkResult KivNetworkResult::fromReply(QNetworkReply *reply)
 {
-    const int error = int(reply->error());
-    return KivNetworkResult(error, error == 0 ? QString() : reply->errorString(), reply->readAll());
+    const QNetworkReply::NetworkError error = reply->error();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (error == QNetworkReply::NoError && status >= 300 && status < 400)
+        return KivNetworkResult(QNetworkReply::ProtocolFailure,
+            QStringLiteral("redirect not followed (HTTP %1)").arg(status), QByteArray());
+    if (error == QNetworkReply::NoError)
+        return KivNetworkResult(0, QString(), reply->readAll());
+    // An HTTP error status arrived whole; after a transport error (below the
+    // content errors) Qt still hands out the part of a cut body it got, which
+    // is no answer.
+    const bool answered = status >= 400 && error >= QNetworkReply::ContentAccessDenied;
+    return KivNetworkResult(error, reply->errorString(), answered ? reply->readAll() : QByteArray());
+}
+
+bool KivNetworkResult::isSuccess() const
+{
+    return networkSuccess() && getErrorNo() == 1;
 }
 
 int KivNetworkResult::getErrorNo() const
 {
-    return m_json.value(QStringLiteral("error_info")).toObject().value(QStringLiteral("errno")).toInt(0);
+    const QJsonValue info = m_json.value(QStringLiteral("error_info"));
+    if (!info.isObject())
+        return 0;
+    return info.toObject().value(QStringLiteral("errno")).toInt(0);
 }
 
 QString KivNetworkResult::getErrorInfoError() const

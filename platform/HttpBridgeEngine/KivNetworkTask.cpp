@@ -1,23 +1,96 @@
 #include "KivNetworkTask.h"
 
 #include "KivNetworkAccessManager.h"
+#include "KivNetworkAccessManager_p.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+// One running request. It is a child of its reply, so it goes with the reply
+// (and with the thread's manager); its future then ends cancelled.
+class Exchange : public QObject
+{
+public:
+    Exchange(QNetworkReply *reply, std::shared_ptr<KivNetworkTask> keep, QPointer<KivNetworkTask> task,
+        AsyncFuture::Deferred<KivNetworkResultPtr> deferred, int timeoutMs)
+        : QObject(reply), m_reply(reply), m_keep(std::move(keep)), m_task(std::move(task)),
+          m_deferred(std::move(deferred))
+    {
+        connect(reply, &QNetworkReply::finished, this,
+            [this] { finish(std::make_shared<KivNetworkResult>(KivNetworkResult::fromReply(m_reply))); });
+        if (timeoutMs > 0) {
+            QTimer::singleShot(timeoutMs, this, [this] {
+                finish(std::make_shared<KivNetworkResult>(
+                    QNetworkReply::TimeoutError, QStringLiteral("request timed out"), QByteArray()));
+            });
+        }
+    }
+
+private:
+    void finish(KivNetworkResultPtr result)
+    {
+        if (m_done)
+            return;
+        m_done = true;
+        // A late answer changes nothing.
+        m_reply->disconnect(this);
+        if (m_reply->isRunning())
+            m_reply->abort();
+        m_reply->deleteLater();
+        m_deferred.complete(result);
+        if (m_task)
+            emit m_task->sigTaskOver(result);
+    }
+
+    QNetworkReply *m_reply;
+    std::shared_ptr<KivNetworkTask> m_keep;
+    QPointer<KivNetworkTask> m_task;
+    AsyncFuture::Deferred<KivNetworkResultPtr> m_deferred;
+    bool m_done = false;
+};
+
+} // namespace
 
 KivNetworkTask::KivNetworkTask(const QNetworkRequest &request, const QByteArray &verb, const QByteArray &body)
     : m_request(request), m_verb(verb), m_body(body)
-{ }
-
-void KivNetworkTask::run(const QObject *guard, Callback callback) const
 {
-    QNetworkReply *reply = KivNetworkAccessManager::instance()->sendCustomRequest(m_request, m_verb, m_body);
-    QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    qRegisterMetaType<KivNetworkResultPtr>("KivNetworkResultPtr");
+    m_request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    if (m_request.transferTimeout() == 0)
+        m_request.setTransferTimeout(KivNetworkAccessManager::requestIdleTimeout());
+}
+
+KivNetworkTask::~KivNetworkTask() = default;
+
+KivNetworkTask *KivNetworkTask::setTimeout(int ms)
+{
+    m_timeoutMs = qMax(0, ms);
+    return this;
+}
+
+kiv_async::Future<KivNetworkResultPtr> KivNetworkTask::run()
+{
+    AsyncFuture::Deferred<KivNetworkResultPtr> deferred;
+    if (m_started) {
+        const auto refused = std::make_shared<KivNetworkResult>(
+            QNetworkReply::OperationCanceledError, QStringLiteral("the task has already run"), QByteArray());
+        deferred.complete(refused);
+        return deferred.future();
+    }
+    m_started = true;
+    QNetworkReply *reply = KivNetworkInternal::threadManager()->sendCustomRequest(m_request, m_verb, m_body);
+    new Exchange(reply, weak_from_this().lock(), this, deferred, m_timeoutMs);
+    return deferred.future();
+}
+
+void KivNetworkTask::run(QPointer<QObject> guard, Callback callback)
+{
+    const kiv_async::Future<KivNetworkResultPtr> future = run();
     if (!callback)
         return;
-    // A guard that is gone before the answer takes the connection with it.
-    const QObject *context = guard ? guard : reply;
-    QObject::connect(reply, &QNetworkReply::finished, context,
-        [reply, callback = std::move(callback)] { callback(KivNetworkResult::fromReply(reply)); });
+    AsyncFuture::observe(future).subscribe(
+        guard.data(), [callback = std::move(callback)](KivNetworkResultPtr result) { callback(std::move(result)); });
 }

@@ -1,34 +1,54 @@
 #pragma once
 
+#include "AsyncFuture.h"
 #include "KivNetworkResult.h"
 
 #include <QByteArray>
 #include <QNetworkRequest>
+#include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
 
-class QObject;
-
-// One prepared request; run sends it.
-class KivNetworkTask
+// One prepared request. run sends it from the calling thread, through that
+// thread's access manager, and follows redirects (never from https to http).
+// The task stays alive while its request runs.
+class KivNetworkTask : public QObject, public std::enable_shared_from_this<KivNetworkTask>
 {
+    Q_OBJECT
+
 public:
-    using Callback = std::function<void(const KivNetworkResult &)>;
+    using Callback = std::function<void(KivNetworkResultPtr)>;
 
     KivNetworkTask(const QNetworkRequest &request, const QByteArray &verb, const QByteArray &body);
+    ~KivNetworkTask() override;
 
-    // Sends the request. The callback runs on the calling thread once the
-    // answer is in, and only while the guard lives; without a guard always.
-    void run(const QObject *guard, Callback callback) const;
+    // Bounds the whole request, answer included (0: no bound but the idle
+    // one every request has). Returns the task.
+    KivNetworkTask *setTimeout(int ms);
+    int timeout() const { return m_timeoutMs; }
+
+    // Sends the request; the future ends with the result, which sigTaskOver
+    // also brings. A task runs once: a second run sends nothing and fails.
+    kiv_async::Future<KivNetworkResultPtr> run();
+    // The same; the callback runs once on the guard's thread, and never once
+    // the guard is gone. Without a guard it runs on the calling thread.
+    void run(QPointer<QObject> guard, Callback callback);
 
     QNetworkRequest request() const { return m_request; }
     QByteArray body() const { return m_body; }
+
+signals:
+    // Once per run, on the running thread: success, failure or time-out.
+    void sigTaskOver(KivNetworkResultPtr result);
 
 private:
     QNetworkRequest m_request;
     QByteArray m_verb;
     QByteArray m_body;
+    int m_timeoutMs = 0;
+    bool m_started = false;
 };
 
 using KivNetworkTaskPtr = std::shared_ptr<KivNetworkTask>;

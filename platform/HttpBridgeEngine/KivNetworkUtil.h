@@ -18,7 +18,11 @@ public:
     // The service path on a server: the core engine's API server when server
     // is empty, joined with exactly one "/".
     static QString buildApiUrl(const QString &path, const QString &server);
-    // Tasks of a JSON POST and a url-encoded POST; nothing is sent before run.
-    KivNetworkTaskPtr post(const QString &url, const QJsonObject &body) const;
+    // Tasks of a GET (the parameters as its query), a POST with the
+    // parameters as a JSON object and a url-encoded POST; nothing is sent
+    // before run. The url is a full address, or an API path beginning with
+    // "/" that is resolved as buildApiUrl does.
+    KivNetworkTaskPtr get(const QString &url, const RequestParams &params) const;
+    KivNetworkTaskPtr post(const QString &url, const RequestParams &params) const;
     KivNetworkTaskPtr postUrlEncoded(const QString &url, const RequestParams &params) const;
 };

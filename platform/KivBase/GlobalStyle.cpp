@@ -57,6 +57,10 @@ const StyleEntry kBuiltInStyles[] = {
      "QLabel{color:#FFFFFF;font-size:16px;font-weight:bold;background:transparent;}"},
     {"QLabel_TembrixTitle5", "QLabel{color:#646A73;font-size:14px;background:transparent;}",
      "QLabel{color:#A6A8AD;font-size:14px;background:transparent;}"},
+    {"QWidget_Input_Error", "QWidget{background-color:#FFFFFF;border:1px solid #F53F3F;border-radius:4px;}",
+     "QWidget{background-color:#2B2C30;border:1px solid #F53F3F;border-radius:4px;}"},
+    {"QLabel_IMInsertButtonStyle", "QLabel{color:#FFFFFF;background:transparent;}",
+     "QLabel{color:#FFFFFF;background:transparent;}"},
     {"QPushButton_IMButton_Style10",
      "QPushButton{color:#FFFFFF;background-color:#3370FF;border:none;border-radius:4px;font-size:14px;"
      "padding:0 16px;}QPushButton:hover{background-color:#4E83FD;}QPushButton:pressed{background-color:#245BDB;}"

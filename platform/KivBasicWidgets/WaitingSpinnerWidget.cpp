@@ -17,6 +17,9 @@ WaitingSpinnerWidget::WaitingSpinnerWidget(QWidget *parent, bool centerOnParent,
 {
     setAttribute(Qt::WA_TransparentForMouseEvents, !disableParentWhenSpinning);
     setMinimumSize(2 * (kRadius + kLineLength) + 2, 2 * (kRadius + kLineLength) + 2);
+    m_completeTimer.setSingleShot(true);
+    m_completeTimer.setInterval(kCompleteShowMs);
+    connect(&m_completeTimer, &QTimer::timeout, this, &WaitingSpinnerWidget::stop);
     m_timer.setInterval(kIntervalMs);
     connect(&m_timer, &QTimer::timeout, this, [this] {
         m_step = (m_step + 1) % kLineCount;
@@ -30,7 +33,7 @@ WaitingSpinnerWidget::WaitingSpinnerWidget(QWidget *parent, bool centerOnParent,
 WaitingSpinnerWidget::~WaitingSpinnerWidget()
 {
     // Deleted while spinning: give the parent its input back.
-    if (m_timer.isActive() && m_disableParent && parentWidget())
+    if ((m_timer.isActive() || m_completed) && m_disableParent && parentWidget())
         parentWidget()->setEnabled(true);
 }
 
@@ -41,8 +44,25 @@ void WaitingSpinnerWidget::setText(const QString &text, bool richText)
     update();
 }
 
+void WaitingSpinnerWidget::setScaleValue(double scale)
+{
+    if (!(scale > 0.0))
+        return;
+    m_scale = scale;
+    const int side = 2 * (scaled(kRadius) + scaled(kLineLength)) + 2;
+    setMinimumSize(side, side);
+    update();
+}
+
+int WaitingSpinnerWidget::scaled(int length) const
+{
+    return int(length * m_scale);
+}
+
 void WaitingSpinnerWidget::start()
 {
+    m_completed = false;
+    m_completeTimer.stop();
     followParent();
     QWidget::show();
     if (m_disableParent && parentWidget())
@@ -51,8 +71,22 @@ void WaitingSpinnerWidget::start()
         m_timer.start();
 }
 
+void WaitingSpinnerWidget::complete(const QString &text)
+{
+    m_timer.stop();
+    m_completed = true;
+    m_text = text;
+    m_richText = false;
+    followParent();
+    QWidget::show();
+    update();
+    m_completeTimer.start();
+}
+
 void WaitingSpinnerWidget::stop()
 {
+    m_completeTimer.stop();
+    m_completed = false;
     if (!m_timer.isActive() && isHidden())
         return;
     m_timer.stop();
@@ -86,7 +120,15 @@ void WaitingSpinnerWidget::paintEvent(QPaintEvent *)
         doc.setPlainText(m_text);
     doc.setDefaultFont(font());
     doc.setTextWidth(width());
-    const qreal textHeight = m_text.isEmpty() ? 0.0 : doc.size().height() + kTextGap;
+    const int radius = scaled(kRadius);
+    const int lineLength = scaled(kLineLength);
+    const int gap = scaled(kTextGap);
+    if (m_completed) {
+        painter.translate((width() - doc.idealWidth()) / 2.0, (height() - doc.size().height()) / 2.0);
+        doc.drawContents(&painter);
+        return;
+    }
+    const qreal textHeight = m_text.isEmpty() ? 0.0 : doc.size().height() + gap;
 
     const QPointF centre(width() / 2.0, (height() - textHeight) / 2.0);
     painter.translate(centre);
@@ -97,13 +139,13 @@ void WaitingSpinnerWidget::paintEvent(QPaintEvent *)
         painter.setPen(QPen(c, 2.5, Qt::SolidLine, Qt::RoundCap));
         painter.save();
         painter.rotate(360.0 * i / kLineCount);
-        painter.drawLine(QPointF(0, -kRadius), QPointF(0, -kRadius - kLineLength));
+        painter.drawLine(QPointF(0, -radius), QPointF(0, -radius - lineLength));
         painter.restore();
     }
     if (!m_text.isEmpty()) {
         painter.resetTransform();
         const qreal idealWidth = doc.idealWidth();
-        painter.translate((width() - idealWidth) / 2.0, centre.y() + kRadius + kLineLength + kTextGap);
+        painter.translate((width() - idealWidth) / 2.0, centre.y() + radius + lineLength + gap);
         doc.drawContents(&painter);
     }
 }

@@ -22,8 +22,16 @@ public:
     void setText(const QString &text, bool richText);
     QString text() const { return m_text; }
 
+    // Lengths of the ring and its text gap grow with the interface scale.
+    void setScaleValue(double scale);
+    double scaleValue() const { return m_scale; }
+
     void start();
     void stop();
+    // Ends the work: the ring stops and the text is shown alone for
+    // kCompleteShowMs, then the widget hides as stop does.
+    void complete(const QString &text);
+    static constexpr int kCompleteShowMs = 1000;
     bool isSpinning() const { return m_timer.isActive(); }
 
 protected:
@@ -32,6 +40,7 @@ protected:
 
 private:
     void followParent();
+    int scaled(int length) const;
 
     QTimer m_timer;
     QString m_text;
@@ -39,4 +48,7 @@ private:
     bool m_centerOnParent;
     bool m_disableParent;
     int m_step = 0;
+    double m_scale = 1.0;
+    bool m_completed = false;
+    QTimer m_completeTimer;
 };

@@ -79,6 +79,16 @@ void CoreEngine::setServerAddresses(const QUrl &apiServer, const QUrl &staticSer
     m_webServer = webServer;
 }
 
+void CoreEngine::bindingNotice(bool failed)
+{
+    m_bindingNotices.append(failed ? QStringLiteral("binding true") : QStringLiteral("binding false"));
+}
+
+void CoreEngine::bindingDoneNotice()
+{
+    m_bindingNotices.append(QStringLiteral("binding done"));
+}
+
 void CoreEngine::setCurrentUser(const QString &name, const QString &account)
 {
     m_userName = name;

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 class QWidget;
@@ -49,6 +50,15 @@ public:
     // The static server address as text, without a trailing "/".
     QString serverBaseAddress() const;
 
+    // Notices of the account-binding requests: bindingNotice(false) before
+    // one is sent, then bindingDoneNotice on success or bindingNotice(true)
+    // on failure. The built-in engine records them, in order, as "binding
+    // false", "binding true" and "binding done".
+    virtual void bindingNotice(bool failed);
+    virtual void bindingDoneNotice();
+    QStringList bindingNoticeLog() const { return m_bindingNotices; }
+    void clearBindingNoticeLog() { m_bindingNotices.clear(); }
+
     void setCurrentUser(const QString &name, const QString &account);
     void setCurrentUserId(quint64 userId);
     void setServerAddresses(const QUrl &apiServer, const QUrl &staticServer, const QUrl &webServer);
@@ -69,6 +79,7 @@ private:
     QUrl m_apiServer;
     QUrl m_staticServer;
     QUrl m_webServer;
+    QStringList m_bindingNotices;
 };
 
 } // namespace KivEngine

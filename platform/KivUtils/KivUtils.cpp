@@ -3,6 +3,8 @@
 #include <QDebug>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QScreen>
 #include <QTextLayout>
 #include <QVector>
@@ -11,6 +13,18 @@
 #include <limits>
 
 namespace KivUtils {
+
+QString toJsonEscaped(const QString &text)
+{
+    const QByteArray json = QJsonDocument(QJsonArray { text }).toJson(QJsonDocument::Compact);
+    // ["..."]: the string's body lies between the first two and the last two bytes.
+    return QString::fromUtf8(json.mid(2, json.size() - 4));
+}
+
+void dealMac512MsgBoxToModal(QWidget *dialog)
+{
+    Q_UNUSED(dialog)
+}
 
 QStringList elideTextToXLines(const QString &text, int maxLines, int width, const QFont &font)
 {

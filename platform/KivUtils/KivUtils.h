@@ -35,6 +35,14 @@ qreal screenDeviceRatio(const QWidget *widget = nullptr);
 void setDialogFixedSizeInScreen(QWidget *widget, int width, int height, QScreen *screen = nullptr,
                                 bool centerInScreen = false);
 
+// The text as it stands between the quotes of a JSON string: quotes,
+// backslashes and control characters escaped.
+QString toJsonEscaped(const QString &text);
+
+// Message boxes on one old macOS release need a modality fix; nothing to do
+// elsewhere.
+void dealMac512MsgBoxToModal(QWidget *dialog);
+
 // Worker pool without a thread limit: a task never waits for another one to
 // finish, so blocking reads cannot starve each other.
 QThreadPool *noThreadCountLimitWorkThreadPool();

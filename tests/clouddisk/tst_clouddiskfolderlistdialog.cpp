@@ -3,6 +3,8 @@
 
 #include "clouddisk/CloudDiskFolderListDialog.h"
 
+#include "HttpBridgeError.h"
+#include "KivNetworkAccessManager.h"
 #include "ThemeMessageBox.h"
 #include "WaitingSpinnerWidget.h"
 
@@ -52,6 +54,9 @@ private slots:
     void deeperFolderGivesJoinedPath();
     void silentErrorShowsNothing();
     void serverErrorShowsItsText();
+    void answerWithoutErrorTextShowsGeneralText_data();
+    void answerWithoutErrorTextShowsGeneralText();
+    void silentServerStopsSpinnerAfterIdleBound();
     void folderWithoutSubFoldersIsNotRequestedAgain();
     void elementWithoutIdIsSkipped();
     void confirmWithoutCurrentItemWarns();
@@ -221,6 +226,51 @@ void TestCloudDiskFolderListDialog::serverErrorShowsItsText()
     top(dialog)->setExpanded(false);
     top(dialog)->setExpanded(true);
     QTRY_COMPARE(m_server.requests(kPersonal).size(), 2);
+}
+
+void TestCloudDiskFolderListDialog::answerWithoutErrorTextShowsGeneralText_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("errorNo");
+    QTest::newRow("not JSON") << QByteArray("<html>gateway</html>") << 0;
+    QTest::newRow("no error text") << QByteArray("{\"error_info\":{\"errno\":9}}") << 9;
+    QTest::newRow("empty error text") << QByteArray("{\"error_info\":{\"errno\":9,\"error\":\"\"}}") << 9;
+    QTest::newRow("error text not a string") << QByteArray("{\"error_info\":{\"errno\":9,\"error\":3}}") << 9;
+}
+
+void TestCloudDiskFolderListDialog::answerWithoutErrorTextShowsGeneralText()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, errorNo);
+    m_server.on("POST", kPersonal, [body](const LocalHttpServer::Request &) {
+        LocalHttpServer::Response response;
+        response.body = body;
+        response.contentType = "text/html";
+        return response;
+    });
+    CloudDiskFolderListDialog dialog(0, 0, "My disk", nullptr, false, 1, 0);
+    const QString expected = HttpBridgeError::convertGeneralError(0, errorNo);
+    QVERIFY(!expected.isEmpty());
+    QTRY_COMPARE(m_boxes, QStringList { expected });
+    QVERIFY(!dialog.findChild<WaitingSpinnerWidget *>()->isSpinning());
+}
+
+void TestCloudDiskFolderListDialog::silentServerStopsSpinnerAfterIdleBound()
+{
+    KivNetworkAccessManager::setRequestIdleTimeout(300);
+    m_server.on("POST", kPersonal, [](const LocalHttpServer::Request &) {
+        LocalHttpServer::Response response;
+        response.delivery = LocalHttpServer::Delivery::Never;
+        return response;
+    });
+    CloudDiskFolderListDialog dialog(0, 0, "My disk", nullptr, false, 1, 0);
+    QTRY_COMPARE(m_server.requests(kPersonal).size(), 1);
+    QVERIFY(dialog.findChild<WaitingSpinnerWidget *>()->isSpinning());
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.findChild<WaitingSpinnerWidget *>()->isSpinning(), 5000);
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY(!m_boxes.first().isEmpty());
+    QTRY_COMPARE(m_server.openRequests(), 0);
+    KivNetworkAccessManager::setRequestIdleTimeout(0);
 }
 
 void TestCloudDiskFolderListDialog::folderWithoutSubFoldersIsNotRequestedAgain()

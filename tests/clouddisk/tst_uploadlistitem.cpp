@@ -1,4 +1,5 @@
 #include "CloudDiskTestSupport.h"
+#include "KivNetworkAccessManager.h"
 #include "MessageCapture.h"
 
 #include "clouddisk/UploadListItem.h"
@@ -45,6 +46,7 @@ private slots:
     void attachmentSave_data();
     void attachmentSave();
     void attachmentSaveOnDeadNetworkFails();
+    void silentServerFailsRowAfterIdleBound();
     void lateCallbackOfDeletedRowIsDropped();
     void editRowReportsSuccessWithoutFileId();
     void lifetimeLinesStopAtBudget();
@@ -334,6 +336,26 @@ void TestUploadListItem::attachmentSaveOnDeadNetworkFails()
     row.startUpload(QString(), 0, prefix());
     QVERIFY(failed.wait());
     QCOMPARE(failed.first().at(0).toULongLong(), 7ull);
+}
+
+void TestUploadListItem::silentServerFailsRowAfterIdleBound()
+{
+    KivNetworkAccessManager::setUploadIdleTimeout(300);
+    m_server.on("POST", "/cloudspace/api/user/uploadFileMix", [](const LocalHttpServer::Request &) {
+        LocalHttpServer::Response response;
+        response.delivery = LocalHttpServer::Delivery::Never;
+        return response;
+    });
+    UploadListItem row;
+    QSignalSpy failed(&row, &UploadListItem::uploadFailed);
+    QSignalSpy succeeded(&row, &UploadListItem::uploadSucess);
+    row.startUpload(m_file, 0, prefix());
+    QTRY_COMPARE(m_server.requests("/cloudspace/api/user/uploadFileMix").size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 5000);
+    QCOMPARE(succeeded.count(), 0);
+    QCOMPARE(row.uploadStatus(), 4);
+    QTRY_COMPARE(m_server.openRequests(), 0);
+    KivNetworkAccessManager::setUploadIdleTimeout(0);
 }
 
 void TestUploadListItem::lateCallbackOfDeletedRowIsDropped()

@@ -5,6 +5,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <sys/socket.h>
+
 namespace {
 
 QByteArray handlerKey(const QByteArray &method, const QString &path)
@@ -120,6 +122,17 @@ LocalHttpServer::Response LocalHttpServer::serviceReply(int errNo, const QJsonVa
     return response;
 }
 
+LocalHttpServer::Response LocalHttpServer::reply(
+    int status, const QByteArray &body, Delivery delivery, const QByteArray &contentType)
+{
+    Response response;
+    response.status = status;
+    response.body = body;
+    response.delivery = delivery;
+    response.contentType = contentType;
+    return response;
+}
+
 void LocalHttpServer::onServiceReply(
     const QByteArray &method, const QString &path, int errNo, const QJsonValue &data, const QString &error, int delayMs)
 {
@@ -145,6 +158,7 @@ void LocalHttpServer::onNewConnection()
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             m_buffers.remove(socket);
+            closeRequest(socket);
             socket->deleteLater();
         });
     }
@@ -161,9 +175,11 @@ void LocalHttpServer::onReadyRead(QTcpSocket *socket)
     const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
     Request request;
     request.method = requestLine.value(0);
-    const QUrl target(QString::fromUtf8(requestLine.value(1)));
-    request.path = target.path();
-    request.query = QUrlQuery(target);
+    request.target = requestLine.value(1);
+    const int question = request.target.indexOf('?');
+    request.path = QUrl::fromPercentEncoding(question < 0 ? request.target : request.target.left(question));
+    if (question >= 0)
+        request.query = QUrlQuery(QString::fromUtf8(request.target.mid(question + 1)));
     for (int i = 1; i < lines.size(); ++i) {
         const int colon = lines[i].indexOf(':');
         if (colon > 0)
@@ -178,6 +194,8 @@ void LocalHttpServer::onReadyRead(QTcpSocket *socket)
     if (contentType.startsWith("multipart/"))
         request.parts = parseMultipart(request.body, headerParam(contentType, "boundary"));
     m_requests.append(request);
+    m_open.insert(socket);
+    m_maxOpen = qMax(m_maxOpen, int(m_open.size()));
     emit requestReceived(request.path);
     answer(socket, request);
 }
@@ -192,20 +210,42 @@ void LocalHttpServer::answer(QTcpSocket *socket, const Request &request)
         response.status = 404;
         response.body = "{}";
     }
-    QByteArray bytes = "HTTP/1.1 " + QByteArray::number(response.status) + " X\r\n";
-    bytes += "Content-Type: " + response.contentType + "\r\n";
-    bytes += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
-    bytes += "Connection: close\r\n\r\n";
-    bytes += response.body;
+    if (response.delivery == Delivery::Never)
+        return;
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " X\r\n";
+    head += "Content-Type: " + response.contentType + "\r\n";
+    head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    for (const auto &header : response.headers)
+        head += header.first + ": " + header.second + "\r\n";
+    head += "Connection: close\r\n\r\n";
     const QPointer<QTcpSocket> guard(socket);
-    const auto send = [guard, bytes] {
+    const auto send = [this, guard, head, response] {
         if (!guard)
             return;
-        guard->write(bytes);
-        guard->disconnectFromHost();
+        closeRequest(guard);
+        if (response.delivery == Delivery::Whole) {
+            guard->write(head + response.body);
+            guard->disconnectFromHost();
+            return;
+        }
+        guard->write(head + response.body.left(response.body.size() / 2));
+        guard->flush();
+        if (response.delivery == Delivery::ResetHalfway) {
+            // A zero linger time makes the close a reset.
+            const linger reset { 1, 0 };
+            ::setsockopt(int(guard->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+            guard->abort();
+        } else {
+            guard->disconnectFromHost();
+        }
     };
     if (response.delayMs > 0)
         QTimer::singleShot(response.delayMs, this, send);
     else
         send();
+}
+
+void LocalHttpServer::closeRequest(QTcpSocket *socket)
+{
+    m_open.remove(socket);
 }

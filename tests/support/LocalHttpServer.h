@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QPair>
+#include <QSet>
 #include <QTcpServer>
 #include <QUrl>
 #include <QUrlQuery>
@@ -28,6 +30,9 @@ public:
     };
     struct Request {
         QByteArray method;
+        // The request target as sent, and its path (percent-decoded; a
+        // target "//x" is the path "//x", not a host).
+        QByteArray target;
         QString path;
         QUrlQuery query;
         QHash<QByteArray, QByteArray> headers; // names in lower case
@@ -40,12 +45,25 @@ public:
         QList<QPair<QString, QString>> textParts() const;
         const Part *part(const QString &name) const;
     };
+    // How the answer goes out.
+    enum class Delivery {
+        Whole,
+        // No answer at all; the connection stays open.
+        Never,
+        // Headers with the full Content-Length, half the body, then a close.
+        CutHalfway,
+        // Headers, half the body, then a reset.
+        ResetHalfway,
+    };
     struct Response {
         int status = 200;
         QByteArray body;
         QByteArray contentType = "application/json";
+        // Further headers, such as Location.
+        QList<QPair<QByteArray, QByteArray>> headers;
         // Answer only after this long.
         int delayMs = 0;
+        Delivery delivery = Delivery::Whole;
     };
     using Handler = std::function<Response(const Request &)>;
 
@@ -61,10 +79,16 @@ public:
     void onServiceReply(const QByteArray &method, const QString &path, int errNo, const QJsonValue &data,
         const QString &error = QString(), int delayMs = 0);
     static Response serviceReply(int errNo, const QJsonValue &data, const QString &error = QString());
+    static Response reply(int status, const QByteArray &body, Delivery delivery = Delivery::Whole,
+        const QByteArray &contentType = "application/json");
 
     QList<Request> requests() const { return m_requests; }
     QList<Request> requests(const QString &path) const;
     void clearRequests() { m_requests.clear(); }
+    // The most requests received and not yet answered at one time.
+    int maxOpenRequests() const { return m_maxOpen; }
+    int openRequests() const { return m_open.size(); }
+    void resetMaxOpenRequests() { m_maxOpen = m_open.size(); }
 
 signals:
     void requestReceived(const QString &path);
@@ -73,9 +97,12 @@ private:
     void onNewConnection();
     void onReadyRead(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const Request &request);
+    void closeRequest(QTcpSocket *socket);
 
     QTcpServer m_server;
     QHash<QByteArray, Handler> m_handlers;
     QHash<QTcpSocket *, QByteArray> m_buffers;
     QList<Request> m_requests;
+    QSet<QTcpSocket *> m_open;
+    int m_maxOpen = 0;
 };

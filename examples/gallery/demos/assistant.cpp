@@ -1,8 +1,11 @@
 #include "GalleryRegistry.h"
 
+#include "assistant/BallLikeWidget.h"
+#include "assistant/FeedBackWidget.h"
 #include "assistant/MoxiToolTip.h"
 #include "assistant/VoiceDescWidget.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -47,5 +50,36 @@ KIV_GALLERY_DEMO("assistant", "MoxiToolTip", [](QWidget *stage) -> QWidget * {
         text->setStyleSheet(QStringLiteral("background:transparent;color:#393939;"));
         text->setGeometry(24, tip == above ? 18 : 30, 160, 24);
     }
+    return area;
+});
+
+KIV_GALLERY_DEMO("assistant", "BallLikeWidget", [](QWidget *stage) -> QWidget * {
+    auto *area = darkStage(stage, QSize(640, 170));
+    auto *layout = new QHBoxLayout(area);
+    const struct {
+        AIStatus status;
+        bool valid;
+        bool open;
+    } balls[] = { { AIStatus::Idle, true, true }, { AIStatus::Listening, true, true }, { AIStatus::Pickup, true, true },
+        { AIStatus::Pickup, true, false } };
+    for (const auto &b : balls) {
+        auto *ball = new BallLikeWidget(1.0, area);
+        ball->setStatus(b.status);
+        ball->micStateChanged(b.valid, b.open);
+        layout->addWidget(ball);
+    }
+    return area;
+});
+
+KIV_GALLERY_DEMO("assistant", "FeedBackWidget", [](QWidget *stage) -> QWidget * {
+    auto *area = darkStage(stage, QSize(500, 330));
+    auto *layout = new QVBoxLayout(area);
+    auto *still = new FeedBackWidget(1.0, area);
+    still->setFeedbackTip(QStringLiteral("The timer is running"));
+    auto *scrolling = new FeedBackWidget(1.0, area);
+    scrolling->setFeedbackTip(
+        QStringLiteral("The board was saved to your documents; say \"open the board\" to see it again"));
+    layout->addWidget(still);
+    layout->addWidget(scrolling);
     return area;
 });

@@ -20,6 +20,8 @@ public:
 
     // Drawn from the next paint on; the edit keeps no room for it.
     void setRightText(const QString &text);
+    // True while the edit's context menu is open.
+    bool isPopupedMenu() const { return m_menuOpen; }
 
 signals:
     void clicked();

@@ -8,6 +8,7 @@
 
 #include "CoreEngine.h"
 #include "FramelessManager.h"
+#include "HttpBridgeError.h"
 #include "KivNetworkUtil.h"
 #include "MessageBoxTitle.h"
 #include "ThemeMessageBox.h"
@@ -196,7 +197,8 @@ bool CloudDiskFolderListDialog::requestGetSubFolderList(qulonglong cloudFolderId
 
     KivNetworkUtil::instance()
         ->postUrlEncoded(KivNetworkUtil::buildApiUrl(path, QString()), RequestParams(params))
-        ->run(this, [this, cloudFolderId](const KivNetworkResult &r) {
+        ->run(this, [this, cloudFolderId](KivNetworkResultPtr result) {
+            const KivNetworkResult &r = *result;
             int errNo = 1;
             const int netErr = r.qtNetworkError();
             QString errText = r.getErrorInfoError();
@@ -206,6 +208,9 @@ bool CloudDiskFolderListDialog::requestGetSubFolderList(qulonglong cloudFolderId
                 const QJsonObject info = json.value(QStringLiteral("error_info")).toObject();
                 errNo = info.value(QStringLiteral("errno")).toInt(0);
                 errText = info.value(QStringLiteral("error")).toString();
+                // An answer without a text (one that is no JSON, say) still tells the user something.
+                if (errText.isEmpty())
+                    errText = HttpBridgeError::convertGeneralError(netErr, errNo);
                 if (errNo == 1)
                     data = json.value(QStringLiteral("data"));
             }

@@ -225,7 +225,8 @@ void UploadListItem::saveAttachment(qulonglong folderId)
     const QString url = KivNetworkUtil::buildApiUrl(QStringLiteral("cloudspace/api/appendix/saveFile"), QString());
     KivNetworkUtil::instance()
         ->postUrlEncoded(url, RequestParams(params))
-        ->run(this, [this](const KivNetworkResult &r) {
+        ->run(this, [this](KivNetworkResultPtr result) {
+            const KivNetworkResult &r = *result;
             int errNo = r.getErrorNo();
             const int netErr = r.qtNetworkError();
             QString errText = r.getErrorInfoError();
