@@ -1,13 +1,19 @@
-// Speed of the screen-share sender on synthetic 1920 x 1080 RGB32 frames:
-// tile comparison against a whole-frame memcmp, per-tile encoding, and one
-// sender cycle with 5 % of the tiles changed. Ends with one summary line per figure.
+// Speed of the screen-share sender on synthetic 1920 x 1080 frames: the tile
+// comparison against a memcmp of the same frames (identical frames, one
+// pixel per tile, a partial repaint of 1 % and 10 % of the tiles, frames that
+// differ only in bits QImage::pixel does not read, and other pixel formats),
+// a QImage::pixel walk for reference, per-tile encoding, and one sender
+// cycle with 5 % of the tiles changed. The methods run interleaved in rounds
+// in one process; each comparison prints min and median of its per-round
+// ratio to a whole-frame memcmp of equal frames of its format, timed in the
+// same round.
+#include "BenchRounds.h"
+
 #include "screenshare/ScreenShareCapture.h"
 #include "screenshare/ScreenShareTiles.h"
 
 #include "LoopbackClassroom.h"
 #include "ScreenShareTestSupport.h"
-
-#include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QLinearGradient>
@@ -16,13 +22,15 @@
 
 #include <cstdio>
 #include <cstring>
-#include <map>
-#include <string>
 
 namespace {
 
 const QSize kFrame(1920, 1080);
 const int kQuality = -1; // Qt's default for each format, as ScreenShareCaptureParams has it
+constexpr int kRounds = 15;
+constexpr int kRepeats = 4; // calls a round, so that one call's noise counts less
+
+volatile int g_sink = 0;
 
 // Something like a desktop: a gradient, windows, text.
 QImage desktopFrame()
@@ -40,7 +48,7 @@ QImage desktopFrame()
         p.setPen(Qt::black);
         for (int line = 0; line < 14; ++line)
             p.drawText(window.x() + 12, window.y() + 52 + line * 26,
-                       QStringLiteral("Line %1 of window %2: the quick brown fox jumps over the lazy dog").arg(line).arg(i));
+                QStringLiteral("Line %1 of window %2: the quick brown fox jumps over the lazy dog").arg(line).arg(i));
     }
     return image;
 }
@@ -58,150 +66,142 @@ QImage changedAt(const QImage &frame, int tileSide, bool last)
     return copy;
 }
 
-void compareAll(benchmark::State &state, const QImage &previous, const QImage &current, int tileSide)
+// A copy in which every step-th tile is painted over.
+QImage repainted(const QImage &frame, int tileSide, int step)
+{
+    QImage copy = frame.copy();
+    const ShareTileGrid grid = shareTileGrid(frame.size(), QSize(tileSide, tileSide));
+    QPainter p(&copy);
+    for (int i = 0; i < grid.count(); i += step)
+        p.fillRect(grid.blockRect(frame.size(), i), QColor(i % 255, 90, 160));
+    return copy;
+}
+
+// A copy whose every pixel differs from the frame in bits QImage::pixel does not read.
+QImage unusedBitsSet(const QImage &frame)
+{
+    QImage copy = frame.copy();
+    for (int y = 0; y < copy.height(); ++y) {
+        uchar *line = copy.scanLine(y);
+        for (int x = 0; x < copy.width(); ++x) {
+            switch (copy.format()) {
+            case QImage::Format_RGB32:
+                reinterpret_cast<quint32 *>(line)[x] ^= 0xff000000u;
+                break;
+            case QImage::Format_RGB555:
+                reinterpret_cast<quint16 *>(line)[x] ^= 0x8000u;
+                break;
+            case QImage::Format_RGB444:
+                reinterpret_cast<quint16 *>(line)[x] ^= 0xf000u;
+                break;
+            default:
+                return copy;
+            }
+        }
+    }
+    return copy;
+}
+
+qint64 timeCompare(const QImage &previous, const QImage &current, const ShareTileGrid &grid)
+{
+    return BenchRounds::timeIt([&] {
+        for (int i = 0; i < kRepeats; ++i)
+            g_sink = g_sink + int(changedShareTiles(previous, current, grid).size());
+    });
+}
+
+qint64 timeMemcmp(const QImage &previous, const QImage &current)
+{
+    return BenchRounds::timeIt([&] {
+        for (int i = 0; i < kRepeats; ++i)
+            g_sink = g_sink + std::memcmp(previous.constBits(), current.constBits(), size_t(previous.sizeInBytes()));
+    });
+}
+
+qint64 timePixelWalk(const QImage &previous, const QImage &current)
+{
+    return BenchRounds::timeIt([&] {
+        for (int i = 0; i < kRepeats; ++i) {
+            int differing = 0;
+            for (int y = 0; y < previous.height(); ++y) {
+                for (int x = 0; x < previous.width(); ++x)
+                    differing += previous.pixel(x, y) != current.pixel(x, y);
+            }
+            g_sink = g_sink + differing;
+        }
+    });
+}
+
+struct Comparison {
+    int method = 0;
+    int baseline = 0;
+};
+
+// Adds a comparison of the two frames and the memcmp of the same frames, timed in the same round.
+Comparison addComparison(
+    BenchRounds &rounds, const QString &name, const QImage &previous, const QImage &current, int tileSide)
 {
     const ShareTileGrid grid = shareTileGrid(previous.size(), QSize(tileSide, tileSide));
-    size_t differing = 0;
-    for (auto _ : state) {
-        const std::vector<quint16> changed = changedShareTiles(previous, current, grid);
-        differing = changed.size();
-        benchmark::DoNotOptimize(changed.data());
-    }
-    state.counters["differing"] = double(differing);
-}
-
-void BM_CompareIdentical(benchmark::State &state)
-{
-    const QImage a = desktopFrame();
-    compareAll(state, a, a.copy(), int(state.range(0)));
-}
-
-void BM_CompareLastPixel(benchmark::State &state)
-{
-    const QImage a = desktopFrame();
-    compareAll(state, a, changedAt(a, int(state.range(0)), true), int(state.range(0)));
-}
-
-void BM_CompareFirstPixel(benchmark::State &state)
-{
-    const QImage a = desktopFrame();
-    compareAll(state, a, changedAt(a, int(state.range(0)), false), int(state.range(0)));
-}
-
-void BM_MemcmpFrame(benchmark::State &state)
-{
-    const QImage a = desktopFrame();
-    const QImage b = a.copy();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(std::memcmp(a.constBits(), b.constBits(), size_t(a.sizeInBytes())));
-}
-
-void encodeTiles(benchmark::State &state, const char *format)
-{
-    const QImage frame = desktopFrame();
-    const int side = int(state.range(0));
-    const ShareTileGrid grid = shareTileGrid(frame.size(), QSize(side, side));
-    std::vector<QImage> tiles;
-    for (int i = 0; i < grid.count(); i += 7) // a spread of the frame's tiles
-        tiles.push_back(frame.copy(grid.blockRect(frame.size(), i)));
-    qint64 bytes = 0;
-    qint64 encoded = 0;
-    size_t next = 0;
-    for (auto _ : state) {
-        const ShareTileEncoding e = encodeShareTile(tiles[next], QString::fromLatin1(format), kQuality);
-        bytes += e.bytes.size();
-        ++encoded;
-        next = (next + 1) % tiles.size();
-    }
-    state.counters["bytes_per_tile"] = double(bytes) / double(qMax<qint64>(1, encoded));
-}
-
-void BM_EncodePng(benchmark::State &state)
-{
-    encodeTiles(state, "PNG");
-}
-
-void BM_EncodeJpeg(benchmark::State &state)
-{
-    encodeTiles(state, "JPG");
+    // The baseline reads the whole of the previous frame and of an equal copy.
+    const QImage equal = previous.copy();
+    Comparison c;
+    c.method = rounds.add(name, [previous, current, grid] { return timeCompare(previous, current, grid); });
+    c.baseline
+        = rounds.add(QStringLiteral("memcmp for ") + name, [previous, equal] { return timeMemcmp(previous, equal); });
+    return c;
 }
 
 // One capture of a frame in which every twentieth 64 px tile changed.
-void BM_SenderCycle5Percent(benchmark::State &state)
-{
-    LoopbackClassroom room(1, 1);
-    room.setRecording(false);
-    room.makeCurrent();
-    room.setJoiningUser(2);
-    ScreenShareTest::ManualClock clock;
-    clock.setBeforeFire([&room] { room.flush(); });
-    ScreenShareTest::FakeSourceScope source;
-    const QImage a = desktopFrame();
-    QImage b = a.copy();
-    const ShareTileGrid grid = shareTileGrid(a.size(), QSize(64, 64));
-    int changed = 0;
-    for (int i = 0; i < grid.count(); i += 20, ++changed)
-        QPainter(&b).fillRect(grid.blockRect(a.size(), i), QColor(i % 255, 90, 160));
-    source.screen->frame = a;
-
-    ScreenShareCaptureParams params;
-    params.captureRect = QRect(QPoint(0, 0), kFrame);
-    params.tileSize = QSize(64, 64);
-    params.cid = 1;
-    params.uid = 2;
-    params.fileFormat = QStringLiteral("PNG");
-    params.quality = kQuality;
-    params.maxImageSize = kFrame;
-    ScreenShareCapture sender(params);
-    sender.start();
-    clock.fireNext(); // the first grid
-    clock.fireNext(); // its acknowledgements
-    bool flip = false;
-    for (auto _ : state) {
-        state.PauseTiming();
-        flip = !flip;
-        source.screen->frame = flip ? b : a;
-        state.ResumeTiming();
-        clock.fireNext(); // capture, compare, encode and send the changed tiles
-        state.PauseTiming();
-        clock.fireNext(); // acknowledged: back to watching
-        state.ResumeTiming();
-    }
-    state.counters["changed_tiles"] = changed;
-    state.counters["tiles"] = grid.count();
-}
-
-BENCHMARK(BM_MemcmpFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CompareIdentical)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CompareLastPixel)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CompareFirstPixel)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EncodePng)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EncodeJpeg)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SenderCycle5Percent)->Unit(benchmark::kMillisecond);
-
-// Keeps every run's time (in its unit) and counters for the summary.
-class Recorder : public benchmark::ConsoleReporter
+class SenderCycle
 {
 public:
-    struct Result {
-        double time = 0;
-        std::string unit;
-        std::map<std::string, double> counters;
-    };
-    void ReportRuns(const std::vector<Run> &runs) override
+    SenderCycle() : m_a(desktopFrame()), m_b(repainted(m_a, 64, 20))
     {
-        for (const Run &run : runs) {
-            Result r;
-            r.time = run.GetAdjustedRealTime();
-            r.unit = benchmark::GetTimeUnitString(run.time_unit);
-            for (const auto &c : run.counters)
-                r.counters[c.first] = c.second.value;
-            results[run.benchmark_name()] = r;
-        }
-        ConsoleReporter::ReportRuns(runs);
+        m_room.setRecording(false);
+        m_room.makeCurrent();
+        m_room.setJoiningUser(2);
+        m_clock.setBeforeFire([this] { m_room.flush(); });
+        m_source.screen->frame = m_a;
+        ScreenShareCaptureParams params;
+        params.captureRect = QRect(QPoint(0, 0), kFrame);
+        params.tileSize = QSize(64, 64);
+        params.cid = 1;
+        params.uid = 2;
+        params.fileFormat = QStringLiteral("PNG");
+        params.quality = kQuality;
+        params.maxImageSize = kFrame;
+        m_sender = std::make_unique<ScreenShareCapture>(params);
+        m_sender->start();
+        m_clock.fireNext(); // the first grid
+        m_clock.fireNext(); // its acknowledgements
     }
-    std::map<std::string, Result> results;
+
+    qint64 run()
+    {
+        m_flip = !m_flip;
+        m_source.screen->frame = m_flip ? m_b : m_a;
+        const qint64 ns = BenchRounds::timeIt([this] { m_clock.fireNext(); }); // capture, compare, encode, send
+        m_clock.fireNext(); // acknowledged: back to watching
+        return ns;
+    }
+
+private:
+    QImage m_a;
+    QImage m_b;
+    LoopbackClassroom m_room { 1, 1 };
+    ScreenShareTest::ManualClock m_clock;
+    ScreenShareTest::FakeSourceScope m_source;
+    std::unique_ptr<ScreenShareCapture> m_sender;
+    bool m_flip = false;
 };
+
+qint64 timeEncode(const std::vector<QImage> &tiles, const char *format)
+{
+    return BenchRounds::timeIt([&] {
+        for (const QImage &tile : tiles)
+            g_sink = g_sink + encodeShareTile(tile, QString::fromLatin1(format), kQuality).bytes.size();
+    });
+}
 
 } // namespace
 
@@ -210,36 +210,78 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("default.info=false")); // one line per sender cycle otherwise
-    benchmark::Initialize(&argc, argv);
-    Recorder recorder;
-    benchmark::RunSpecifiedBenchmarks(&recorder);
 
-    const auto &r = recorder.results;
-    const auto memcmpIt = r.find("BM_MemcmpFrame");
-    const double memcmpUs = memcmpIt != r.end() ? memcmpIt->second.time : 0;
-    std::printf("\nsummary memcmp of the whole frame: %.1f us\n", memcmpUs);
-    for (const char *kind : {"Identical", "LastPixel", "FirstPixel"}) {
-        for (int side : {64, 256}) {
-            const auto it = r.find(std::string("BM_Compare") + kind + "/" + std::to_string(side));
-            if (it == r.end())
-                continue;
-            const double ratio = memcmpUs > 0 ? it->second.time / memcmpUs : 0;
-            std::printf("summary compare %-10s %3d px tiles: %8.1f us, comparison / memcmp = %.2f%s\n", kind, side,
-                        it->second.time, ratio, ratio > 2.0 ? "  ABOVE 2x" : "");
-        }
+    const QImage frame = desktopFrame();
+    BenchRounds rounds;
+    QVector<Comparison> goals;
+    QVector<Comparison> others;
+    for (int side : { 64, 256 }) {
+        const QString tiles = QStringLiteral(" %1 px").arg(side);
+        goals << addComparison(rounds, QStringLiteral("identical") + tiles, frame, frame.copy(), side)
+              << addComparison(
+                     rounds, QStringLiteral("last pixel per tile") + tiles, frame, changedAt(frame, side, true), side)
+              << addComparison(
+                     rounds, QStringLiteral("first pixel per tile") + tiles, frame, changedAt(frame, side, false), side)
+              << addComparison(rounds, QStringLiteral("repaint of 1 % of tiles") + tiles, frame,
+                     repainted(frame, side, 100), side)
+              << addComparison(rounds, QStringLiteral("repaint of 10 % of tiles") + tiles, frame,
+                     repainted(frame, side, 10), side);
     }
-    for (const char *format : {"Png", "Jpeg"}) {
-        for (int side : {64, 256}) {
-            const auto it = r.find(std::string("BM_Encode") + format + "/" + std::to_string(side));
-            if (it != r.end())
-                std::printf("summary encode %-4s %3d px tile: %8.1f us, %8.0f bytes\n", format, side, it->second.time,
-                            it->second.counters.at("bytes_per_tile"));
-        }
+    for (QImage::Format format : { QImage::Format_RGB32, QImage::Format_RGB555, QImage::Format_RGB444 }) {
+        const QImage converted = frame.convertToFormat(format);
+        goals << addComparison(
+            rounds, QStringLiteral("unused bits, format %1").arg(int(format)), converted, unusedBitsSet(converted), 64);
     }
-    const auto cycle = r.find("BM_SenderCycle5Percent");
-    if (cycle != r.end())
-        std::printf("summary sender cycle, %.0f of %.0f tiles changed: %.2f %s\n", cycle->second.counters.at("changed_tiles"),
-                    cycle->second.counters.at("tiles"), cycle->second.time, cycle->second.unit.c_str());
-    benchmark::Shutdown();
+    // Formats whose QImage::pixel reads each bit once: the goal holds; the others confirm through QImage::pixel.
+    for (QImage::Format format : { QImage::Format_ARGB32, QImage::Format_RGBX8888, QImage::Format_RGBA8888,
+             QImage::Format_RGB888, QImage::Format_BGR888, QImage::Format_RGB16, QImage::Format_RGB666,
+             QImage::Format_Grayscale8, QImage::Format_Alpha8 }) {
+        const QImage converted = frame.convertToFormat(format);
+        goals << addComparison(
+            rounds, QStringLiteral("identical, format %1").arg(int(format)), converted, converted.copy(), 64);
+    }
+    for (QImage::Format format : { QImage::Format_ARGB32_Premultiplied, QImage::Format_Indexed8, QImage::Format_RGB30,
+             QImage::Format_RGBA64, QImage::Format_Grayscale16 }) {
+        const QImage converted = frame.convertToFormat(format);
+        others << addComparison(
+            rounds, QStringLiteral("identical, format %1").arg(int(format)), converted, converted.copy(), 64);
+        const QImage changed = changedAt(frame, 64, true).convertToFormat(format, converted.colorTable());
+        others << addComparison(
+            rounds, QStringLiteral("last pixel per tile, format %1").arg(int(format)), converted, changed, 64);
+    }
+    const QImage walkCopy = frame.copy();
+    const int walk
+        = rounds.add(QStringLiteral("pixel walk, identical"), [&] { return timePixelWalk(frame, walkCopy); });
+    const int walkBaseline
+        = rounds.add(QStringLiteral("memcmp for pixel walk"), [&] { return timeMemcmp(frame, walkCopy); });
+
+    std::vector<QImage> tiles64;
+    std::vector<QImage> tiles256;
+    for (int side : { 64, 256 }) {
+        const ShareTileGrid grid = shareTileGrid(frame.size(), QSize(side, side));
+        for (int i = 0; i < grid.count(); i += 7) // a spread of the frame's tiles
+            (side == 64 ? tiles64 : tiles256).push_back(frame.copy(grid.blockRect(frame.size(), i)));
+    }
+    rounds.add(QStringLiteral("encode PNG, 64 px tiles (x%1)").arg(tiles64.size()),
+        [&] { return timeEncode(tiles64, "PNG"); });
+    rounds.add(QStringLiteral("encode PNG, 256 px tiles (x%1)").arg(tiles256.size()),
+        [&] { return timeEncode(tiles256, "PNG"); });
+    rounds.add(QStringLiteral("encode JPEG, 64 px tiles (x%1)").arg(tiles64.size()),
+        [&] { return timeEncode(tiles64, "JPG"); });
+    rounds.add(QStringLiteral("encode JPEG, 256 px tiles (x%1)").arg(tiles256.size()),
+        [&] { return timeEncode(tiles256, "JPG"); });
+    SenderCycle cycle;
+    rounds.add(QStringLiteral("sender cycle, 5 % of 64 px tiles"), [&] { return cycle.run(); });
+
+    rounds.run(kRounds);
+    std::printf("Times of one round (%d calls of each comparison):\n", kRepeats);
+    rounds.printTimes();
+    std::printf("\nComparison / memcmp of the same frames, goal <= 2:\n");
+    for (const Comparison &c : goals)
+        rounds.printRatio(c.method, c.baseline);
+    std::printf("\nComparison / memcmp, formats confirmed through QImage::pixel (no goal):\n");
+    for (const Comparison &c : others)
+        rounds.printRatio(c.method, c.baseline);
+    rounds.printRatio(walk, walkBaseline);
     return 0;
 }

@@ -42,6 +42,7 @@ bool KivSqlQuery::failFromDatabase()
 bool KivSqlQuery::prepare(const QString &sql)
 {
     finalize();
+    m_prepareFailed = true;
     if (!m_database || !m_database->getHandle())
         return fail(kNoConnection);
     const QByteArray text = sql.toUtf8();
@@ -52,13 +53,15 @@ bool KivSqlQuery::prepare(const QString &sql)
     }
     if (!m_statement)
         return fail(QStringLiteral("empty statement"));
+    m_prepareFailed = false;
     return true;
 }
 
 int KivSqlQuery::parameterIndex(const QString &name)
 {
     if (!m_statement) {
-        fail(m_database ? kNotPrepared : kNoConnection);
+        if (!m_prepareFailed)
+            fail(m_database ? kNotPrepared : kNoConnection);
         return 0;
     }
     // Binding for the next run: the statement must be reset first; the values bound so far stay.
@@ -127,8 +130,9 @@ bool KivSqlQuery::exec()
 {
     if (!m_database)
         return fail(kNoConnection);
+    // After a failed prepare its message is the one worth telling.
     if (!m_statement)
-        return fail(kNotPrepared);
+        return m_prepareFailed ? false : fail(kNotPrepared);
     // Runs again with the same bindings.
     if (m_stepped)
         sqlite3_reset(m_statement);

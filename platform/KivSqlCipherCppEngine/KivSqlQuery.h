@@ -66,6 +66,7 @@ private:
     sqlite3_stmt *m_statement = nullptr;
     bool m_hasRow = false;
     bool m_stepped = false;
+    bool m_prepareFailed = false;
     QString m_lastError;
 };
 

@@ -1,7 +1,7 @@
 // Serves arbitrary bytes from the local server as the service's answer to
 // the cloud-disk folder picker: the top level, then the first folders it
 // shows are opened and get the same answer. Warning boxes answer at once, so
-// none runs a modal loop.
+// none runs a modal loop, and none may be empty.
 #include "clouddisk/CloudDiskFolderListDialog.h"
 
 #include "CoreEngine.h"
@@ -55,7 +55,12 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     KivEngine::CoreEngine::instance()->setCurrentUserId(4242);
     server->on("POST", QStringLiteral("/cloudspace/api/user/getSubFolderList"),
         [](const LocalHttpServer::Request &) { return answer; });
-    KivMessageBox::setRunner([](KivMessageBox &) { return QMessageBox::Ok; });
+    KivMessageBox::setRunner([](KivMessageBox &box) {
+        // Whatever the answer, the user is told something.
+        if (box.text().isEmpty())
+            abort();
+        return QMessageBox::Ok;
+    });
     return 0;
 }
 

@@ -34,15 +34,27 @@ QImage noise(const QSize &size, QImage::Format format, quint32 seed)
 // Sets the byte of pixel (x, y) at the given offset within the pixel.
 void poke(QImage &image, int x, int y, int byte, uchar value)
 {
-    image.scanLine(y)[x * 4 + byte] = value;
+    image.scanLine(y)[x * (image.depth() / 8) + byte] = value;
 }
 
-// The fourth byte of RGB32 (the high byte of 0xffRRGGBB) and of RGBX8888.
-int unusedByte(QImage::Format format)
+// The fourth byte of RGB32 (the high byte of 0xffRRGGBB), the last of any
+// other pixel of whole bytes.
+int lastByte(QImage::Format format, int depth)
 {
-    if (format == QImage::Format_RGBX8888)
-        return 3;
-    return QSysInfo::ByteOrder == QSysInfo::LittleEndian ? 3 : 0;
+    if (format == QImage::Format_RGB32 && QSysInfo::ByteOrder != QSysInfo::LittleEndian)
+        return 0;
+    return depth / 8 - 1;
+}
+
+// Another colour, or another index, at p.
+void changePixel(QImage &image, const QPoint &p)
+{
+    if (image.format() == QImage::Format_Mono || image.format() == QImage::Format_MonoLSB)
+        image.setPixel(p, image.pixelIndex(p) ^ 1);
+    else if (image.format() == QImage::Format_Indexed8)
+        image.setPixel(p, uint((image.pixelIndex(p) + 1) % image.colorCount()));
+    else
+        image.setPixel(p, image.pixel(p) ^ 0x80808080u);
 }
 
 } // namespace
@@ -94,12 +106,11 @@ void TestScreenShareTiles::comparisonAgreesWithPixelWalk_data()
 {
     QTest::addColumn<int>("format");
     QTest::addColumn<QString>("change");
-    const QList<QImage::Format> formats{QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_RGBX8888,
-                                        QImage::Format_RGBA8888, QImage::Format_RGB16};
-    const QStringList changes{"identical", "top-left", "top-right", "bottom-left", "bottom-right", "padding"};
-    for (QImage::Format format : formats) {
+    const QStringList changes { "identical", "top-left", "top-right", "bottom-left", "bottom-right", "last byte",
+        "stray bytes", "other colour table" };
+    for (int format = QImage::Format_Mono; format < QImage::NImageFormats; ++format) {
         for (const QString &change : changes)
-            QTest::addRow("%d %s", int(format), qPrintable(change)) << int(format) << change;
+            QTest::addRow("%d %s", format, qPrintable(change)) << format << change;
     }
 }
 
@@ -110,16 +121,26 @@ void TestScreenShareTiles::comparisonAgreesWithPixelWalk()
     const QSize size(200, 130);
     const QImage previous = noise(size, QImage::Format_ARGB32, 5).convertToFormat(QImage::Format(format));
     QImage current = previous.copy(); // its own bytes, as a new capture has
-    const QHash<QString, QPoint> corners{{"top-left", {0, 0}},
-                                         {"top-right", {size.width() - 1, 0}},
-                                         {"bottom-left", {0, size.height() - 1}},
-                                         {"bottom-right", {size.width() - 1, size.height() - 1}}};
+    const QHash<QString, QPoint> corners { { "top-left", { 0, 0 } }, { "top-right", { size.width() - 1, 0 } },
+        { "bottom-left", { 0, size.height() - 1 } }, { "bottom-right", { size.width() - 1, size.height() - 1 } } };
+    const int depth = current.depth();
     if (corners.contains(change)) {
-        const QPoint p = corners.value(change);
-        current.setPixel(p, previous.pixel(p) ^ 0x00808080u);
-    } else if (change == "padding" && current.depth() == 32) {
+        changePixel(current, corners.value(change));
+    } else if (change == "last byte" && depth >= 8) {
         for (int y = 0; y < size.height(); y += 7)
-            poke(current, (y * 13) % size.width(), y, unusedByte(current.format()), 0x5a);
+            poke(current, (y * 13) % size.width(), y, lastByte(current.format(), depth), 0x5a);
+    } else if (change == "stray bytes") {
+        // Any byte of a pixel: premultiplied pixels of alpha 0 and channels
+        // wider than 8 bits take some of them without another colour.
+        QRandomGenerator random(format);
+        const int rowBytes = (size.width() * depth + 7) / 8;
+        for (int i = 0; i < 40; ++i)
+            current.scanLine(int(random.bounded(size.height())))[random.bounded(rowBytes)]
+                ^= uchar(1 << random.bounded(8));
+    } else if (change == "other colour table" && current.colorCount() > 0) {
+        QVector<QRgb> table = current.colorTable();
+        table.append(qRgb(1, 2, 3)); // an entry no pixel uses
+        current.setColorTable(table);
     }
 
     const ShareTileGrid grid = shareTileGrid(size, QSize(64, 64));
@@ -136,18 +157,21 @@ void TestScreenShareTiles::comparisonAgreesWithPixelWalk()
     QCOMPARE(changedShareTiles(previous, current, grid), expectedChanged);
     if (corners.contains(change))
         QCOMPARE(differing, 1);
-    else if (change == "identical" || format == QImage::Format_RGB32)
+    else if (change == "identical" || change == "other colour table"
+        || (change == "last byte" && format == QImage::Format_RGB32))
         QCOMPARE(differing, 0); // the unused byte of RGB32 does not count
+    else if (change == "stray bytes" && (format == QImage::Format_ARGB32 || format == QImage::Format_RGB888))
+        QVERIFY(differing > 0);
 }
 
 void TestScreenShareTiles::piecesOfThousandBytes_data()
 {
     QTest::addColumn<int>("bytes");
     QTest::addColumn<QList<int>>("sizes");
-    QTest::newRow("empty") << 0 << QList<int>{};
-    QTest::newRow("one byte") << 1 << QList<int>{1};
-    QTest::newRow("3000") << 3000 << QList<int>{1000, 1000, 1000};
-    QTest::newRow("3001") << 3001 << QList<int>{1000, 1000, 1000, 1};
+    QTest::newRow("empty") << 0 << QList<int> {};
+    QTest::newRow("one byte") << 1 << QList<int> { 1 };
+    QTest::newRow("3000") << 3000 << QList<int> { 1000, 1000, 1000 };
+    QTest::newRow("3001") << 3001 << QList<int> { 1000, 1000, 1000, 1 };
 }
 
 void TestScreenShareTiles::piecesOfThousandBytes()

@@ -1,5 +1,6 @@
 #include "GalleryRegistry.h"
 
+#include "assistant/AIBallSetWidget.h"
 #include "assistant/BallLikeWidget.h"
 #include "assistant/FeedBackWidget.h"
 #include "assistant/MoxiToolTip.h"
@@ -81,5 +82,21 @@ KIV_GALLERY_DEMO("assistant", "FeedBackWidget", [](QWidget *stage) -> QWidget * 
         QStringLiteral("The board was saved to your documents; say \"open the board\" to see it again"));
     layout->addWidget(still);
     layout->addWidget(scrolling);
+    return area;
+});
+
+KIV_GALLERY_DEMO("assistant", "AIBallSetWidget", [](QWidget *stage) -> QWidget * {
+    // Shown as pictures: the offscreen platform warns about stacking a shown tool window.
+    auto *area = darkStage(stage, QSize(520, 300));
+    auto *layout = new QHBoxLayout(area);
+    AIBallSetWidget above(1.0, true, true);
+    above.setMoxiBallSetInfo(true, false);
+    AIBallSetWidget below(1.0, false, false);
+    below.setMoxiBallSetInfo(false, true);
+    for (AIBallSetWidget *pop : { &above, &below }) {
+        auto *picture = new QLabel(area);
+        picture->setPixmap(pop->grab());
+        layout->addWidget(picture);
+    }
     return area;
 });

@@ -26,29 +26,31 @@ struct KIVWIDGETS_AUTOTEST_EXPORT ShareTileGrid {
 };
 
 struct ShareTileEncoding {
-    QByteArray bytes;      // empty when the tile cannot be sent
+    QByteArray bytes; // empty when the tile cannot be sent
     int fallbackQuality = -1; // the JPEG quality used when the tile had to be re-encoded
 };
 
 namespace ShareTiles {
 constexpr int kPieceSize = 1000;
-constexpr int kMaxPieces = 255;       // piece count and index travel as u8
-constexpr int kMaxBlocks = 65535;     // block count travels as u16
+constexpr int kMaxPieces = 255; // piece count and index travel as u8
+constexpr int kMaxBlocks = 65535; // block count travels as u16
 constexpr int kMaxBytes = kPieceSize * kMaxPieces;
 } // namespace ShareTiles
 
 KIVWIDGETS_AUTOTEST_EXPORT ShareTileGrid shareTileGrid(const QSize &picture, const QSize &tile);
 
 // Whether the rectangle differs between two pictures of one size, with the
-// verdict of a QImage::pixel walk. 32-bit pictures are compared row by row
-// with memcmp on their read-only scan lines; the unused byte of RGB32 does
-// not count.
+// verdict of a QImage::pixel walk. Pictures of one format are compared row
+// by row on their read-only scan lines, bits that QImage::pixel does not
+// read (the unused byte of RGB32) masked out; where several byte values give
+// one colour (premultiplied alpha, wide channels, a colour table) a byte
+// difference is confirmed through QImage::pixel.
 KIVWIDGETS_AUTOTEST_EXPORT bool shareTileDiffers(const QImage &previous, const QImage &current, const QRect &rect);
 
 // The indexes of the grid's blocks that differ, in index order, with the
-// verdicts of shareTileDiffers; for 32-bit pictures it reads each row once.
-KIVWIDGETS_AUTOTEST_EXPORT std::vector<quint16> changedShareTiles(const QImage &previous, const QImage &current,
-                                                                  const ShareTileGrid &grid);
+// verdicts of shareTileDiffers; an equal picture row is read only once.
+KIVWIDGETS_AUTOTEST_EXPORT std::vector<quint16> changedShareTiles(
+    const QImage &previous, const QImage &current, const ShareTileGrid &grid);
 
 // Cuts encoded bytes into pieces of 1000 bytes, the last one shorter.
 KIVWIDGETS_AUTOTEST_EXPORT QList<QByteArray> cutSharePieces(const QByteArray &bytes);

@@ -275,6 +275,7 @@ void TestSqlCipherEngine::failedStatementsTellSqliteMessage()
     QVERIFY(!query.exec(QStringLiteral("SELECT * FROM missing_table_%1").arg(kKey.left(3))));
     QVERIFY(query.lastError().contains(QStringLiteral("no such table")));
     QVERIFY(!query.exec()); // a failed prepare leaves nothing to run
+    QVERIFY(query.lastError().contains(QStringLiteral("no such table")));
     bool threw = false;
     try {
         db->exec("INSERT INTO nowhere VALUES (1)");

@@ -1,0 +1,94 @@
+#include "CipherStore_p.h"
+
+#include "Database.h"
+#include "KivSqlQuery.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+
+namespace KivCipherStore {
+
+const char kDefaultKey[] = "Zm9yZXN0UmFpbk1vdW50YWluUml2ZXJMYWtlU3RvbmU=";
+
+QString keyStatement(const QString &key)
+{
+    QString quoted = key;
+    quoted.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QStringLiteral("PRAGMA key='%1';").arg(quoted);
+}
+
+QString CipherConnectionFactory::key()
+{
+    std::call_once(m_keyRead, [this] { m_key = readKey(); });
+    return m_key;
+}
+
+DatabasePtr CipherConnectionFactory::create(int openCount)
+{
+    Q_UNUSED(openCount)
+    const QString path = databasePath(key());
+    // Without its folder the file cannot be created, and the pool would keep
+    // an empty connection for the thread's whole life.
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    DatabasePtr db;
+    try {
+        db = std::make_shared<SQLite::Database>(
+            path.toUtf8().constData(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, 0, nullptr);
+        db->exec(keyStatement(key()).toUtf8().constData());
+        db->exec("PRAGMA cipher_compatibility = 3;");
+        db->exec("PRAGMA journal_mode=WAL;");
+        db->exec("PRAGMA synchronous=FULL;");
+        db->exec("PRAGMA foreign_keys=ON;");
+    } catch (const std::exception &) {
+        // The connection stays in the state it reached.
+    }
+    return db;
+}
+
+void CipherConnectionFactory::destroy(DatabasePtr connection)
+{
+    connection.reset();
+}
+
+bool queryTableVersion(const DatabasePtr &db, int tableId, int &version, QString &desc)
+{
+    KivSQLite::KivSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT * FROM TableVersion WHERE ID=:id;"));
+    query.bindValue(QStringLiteral(":id"), tableId);
+    if (!query.exec()) {
+        qWarning().noquote() << QStringLiteral("sql fail: ") + query.lastError();
+        return false;
+    }
+    if (!query.hasRow())
+        return false;
+    version = query.value(QStringLiteral("Version")).toInt();
+    desc = query.value(QStringLiteral("Desc")).toString();
+    return true;
+}
+
+QString tableVersionStatement(const std::vector<TableEntry> &tables)
+{
+    QString sql;
+    for (const TableEntry &entry : tables) {
+        const QString part = sql.isEmpty()
+            ? QStringLiteral("INSERT OR REPLACE INTO TableVersion SELECT %1 AS 'ID', %2 AS "
+                             "'Version', '%3' AS 'Desc' ")
+            : QStringLiteral("UNION SELECT %1,%2,'%3' ");
+        sql += part.arg(entry.id).arg(entry.version).arg(QLatin1String(entry.name));
+    }
+    return sql + QLatin1Char(';');
+}
+
+bool updateTableVersion(const DatabasePtr &db, const std::vector<TableEntry> &tables)
+{
+    KivSQLite::KivSqlQuery query(db);
+    query.prepare(tableVersionStatement(tables));
+    if (!query.exec()) {
+        qWarning().noquote() << QStringLiteral("sql fail: ") + query.lastError();
+        return false;
+    }
+    return true;
+}
+
+} // namespace KivCipherStore
