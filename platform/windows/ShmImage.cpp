@@ -98,14 +98,23 @@ QImage ShmImage::toImage() const
 
 QImage opaqueImage(const uchar *src, int width, int height, int srcPitch)
 {
-    QImage image(width, height, QImage::Format_RGB32);
-    if (image.isNull())
-        return image;
+    QImage image;
+    opaqueCopy(src, width, height, srcPitch, image);
+    return image;
+}
+
+void opaqueCopy(const uchar *src, int width, int height, int srcPitch, QImage &into)
+{
+    if (into.size() != QSize(width, height) || into.format() != QImage::Format_RGB32)
+        into = QImage(width, height, QImage::Format_RGB32);
+    if (into.isNull())
+        return;
+    const qsizetype outPitch = into.bytesPerLine();
+    uchar *out = into.bits();
     for (int y = 0; y < height; ++y) {
         const auto *in = reinterpret_cast<const quint32 *>(src + qptrdiff(y) * srcPitch);
-        auto *out = reinterpret_cast<quint32 *>(image.scanLine(y));
+        auto *row = reinterpret_cast<quint32 *>(out + y * outPitch);
         for (int x = 0; x < width; ++x)
-            out[x] = in[x] | 0xff000000u;
+            row[x] = in[x] | 0xff000000u;
     }
-    return image;
 }

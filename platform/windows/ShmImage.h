@@ -46,3 +46,5 @@ private:
 
 // The 32-bit pixels of src, rows of srcPitch bytes, as an opaque RGB32 picture.
 QImage opaqueImage(const uchar *src, int width, int height, int srcPitch);
+// The same into a picture that is kept, when it has that size and is not shared.
+void opaqueCopy(const uchar *src, int width, int height, int srcPitch, QImage &into);
