@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QSet>
+#include <QString>
 #include <QThread>
 #include <QThreadStorage>
 
@@ -59,3 +61,23 @@ QNetworkAccessManager *threadManager()
 }
 
 } // namespace KivNetworkInternal
+
+namespace {
+
+QSet<QString> &whiteUrls()
+{
+    static QSet<QString> urls;
+    return urls;
+}
+
+} // namespace
+
+void KivNetworkAccessManager::addWhilteUrl(const QString &url)
+{
+    whiteUrls().insert(url);
+}
+
+bool KivNetworkAccessManager::isWhiteUrl(const QString &url)
+{
+    return whiteUrls().contains(url);
+}

@@ -21,4 +21,8 @@ public:
     static int requestIdleTimeout();
     static void setUploadIdleTimeout(int ms);
     static int uploadIdleTimeout();
+
+    // Addresses the client was told to fetch for a page (downloads).
+    static void addWhilteUrl(const QString &url);
+    static bool isWhiteUrl(const QString &url);
 };

@@ -68,6 +68,11 @@ QString KivNetworkConfig::getSignKey(quint64 schoolId, qint64 time)
     return keyedDigest("school:" + QByteArray::number(schoolId) + '\n' + QByteArray::number(time));
 }
 
+QString KivNetworkConfig::getSafeKey(qulonglong userId, qint64 time)
+{
+    return keyedDigest("user:" + QByteArray::number(userId) + '\n' + QByteArray::number(time));
+}
+
 QString KivNetworkConfig::getSignKey(const QMap<QString, QString> &fields)
 {
     QByteArray text;

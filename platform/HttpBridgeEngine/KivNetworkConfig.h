@@ -27,6 +27,9 @@ public:
     static QString generateJsonSign(const QString &json, qint64 time);
     // A school's key at a time, made the same way.
     static QString getSignKey(quint64 schoolId, qint64 time);
+    // The safe key a page gets with the user's data: made the same way over
+    // the user id and the time.
+    static QString getSafeKey(qulonglong userId, qint64 time);
     // Signature of a form's fields, made the same way over "key=value" pairs
     // in key order joined by "&", keys and values percent-encoded.
     static QString getSignKey(const QMap<QString, QString> &fields);

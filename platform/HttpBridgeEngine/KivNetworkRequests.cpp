@@ -71,3 +71,8 @@ KivNetworkTaskPtr KivNetworkUtil::postUrlEncoded(const QString &url, const Reque
     return std::make_shared<KivNetworkTask>(requestFor(url, QByteArrayLiteral("application/x-www-form-urlencoded")),
         QByteArrayLiteral("POST"), params.toUrlEncoded());
 }
+
+KivNetworkPutTaskPtr KivNetworkUtil::getPutTask(const QString &url, const QByteArray &data) const
+{
+    return std::make_shared<KivNetworkPutTask>(QNetworkRequest(QUrl(url)), data);
+}

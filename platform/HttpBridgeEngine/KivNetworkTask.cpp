@@ -20,7 +20,10 @@ public:
           m_deferred(std::move(deferred))
     {
         connect(reply, &QNetworkReply::finished, this,
-            [this] { finish(std::make_shared<KivNetworkResult>(KivNetworkResult::fromReply(m_reply))); });
+            [this] {
+                finish(m_task ? m_task->resultOf(m_reply)
+                              : std::make_shared<KivNetworkResult>(KivNetworkResult::fromReply(m_reply)));
+            });
         if (timeoutMs > 0) {
             QTimer::singleShot(timeoutMs, this, [this] {
                 finish(std::make_shared<KivNetworkResult>(
@@ -64,6 +67,24 @@ KivNetworkTask::KivNetworkTask(const QNetworkRequest &request, const QByteArray 
 }
 
 KivNetworkTask::~KivNetworkTask() = default;
+
+KivNetworkTask *KivNetworkTask::setCacheEnable(bool enable)
+{
+    m_request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+        enable ? QNetworkRequest::PreferNetwork : QNetworkRequest::AlwaysNetwork);
+    m_request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, enable);
+    return this;
+}
+
+KivNetworkResultPtr KivNetworkTask::resultOf(QNetworkReply *reply) const
+{
+    return std::make_shared<KivNetworkResult>(KivNetworkResult::fromReply(reply));
+}
+
+void KivNetworkTask::setRequestHeader(QNetworkRequest::KnownHeaders header, const QVariant &value)
+{
+    m_request.setHeader(header, value);
+}
 
 KivNetworkTask *KivNetworkTask::setTimeout(int ms)
 {

@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+class QNetworkReply;
+
 // One prepared request. run sends it from the calling thread, through that
 // thread's access manager, and follows redirects (never from https to http).
 // The task stays alive while its request runs.
@@ -28,6 +30,8 @@ public:
     // one every request has). Returns the task.
     KivNetworkTask *setTimeout(int ms);
     int timeout() const { return m_timeoutMs; }
+    // Whether the answer may come from and go to the HTTP cache. Returns the task.
+    KivNetworkTask *setCacheEnable(bool enable);
 
     // Sends the request; the future ends with the result, which sigTaskOver
     // also brings. A task runs once: a second run sends nothing and fails.
@@ -38,6 +42,12 @@ public:
 
     QNetworkRequest request() const { return m_request; }
     QByteArray body() const { return m_body; }
+
+    // The result of the finished reply; a task that judges success its own way overrides it.
+    virtual KivNetworkResultPtr resultOf(QNetworkReply *reply) const;
+
+protected:
+    void setRequestHeader(QNetworkRequest::KnownHeaders header, const QVariant &value);
 
 signals:
     // Once per run, on the running thread: success, failure or time-out.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KivNetworkPutTask.h"
 #include "KivNetworkTask.h"
 #include "RequestParams.h"
 
@@ -25,4 +26,7 @@ public:
     KivNetworkTaskPtr get(const QString &url, const RequestParams &params) const;
     KivNetworkTaskPtr post(const QString &url, const RequestParams &params) const;
     KivNetworkTaskPtr postUrlEncoded(const QString &url, const RequestParams &params) const;
+    // A PUT of the data as it is to a full address, such as a presigned
+    // storage address; no header of the service is added.
+    KivNetworkPutTaskPtr getPutTask(const QString &url, const QByteArray &data) const;
 };

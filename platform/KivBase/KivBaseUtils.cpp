@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QJsonDocument>
 #include <QMutex>
 #include <QScreen>
 #include <QStandardPaths>
@@ -93,6 +94,11 @@ void setServer2path(const QString &folder)
 {
     QMutexLocker lock(&g_serverFolderMutex);
     g_serverFolder = folder.isEmpty() ? QString() : QDir::cleanPath(folder);
+}
+
+QJsonObject stringToJsonObject(const QString &text)
+{
+    return QJsonDocument::fromJson(text.toUtf8()).object();
 }
 
 } // namespace KivBaseUtils

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QJsonObject>
 #include <QPair>
 #include <QPoint>
 #include <QString>
@@ -26,6 +27,9 @@ QScreen *screen(const QPoint &globalPos, bool *onScreen = nullptr);
 
 // A fresh random id: 32 lower-case hexadecimal digits in 8-4-4-4-12 groups.
 QString createUuid();
+
+// The text read as UTF-8 JSON; anything but an object gives an empty object.
+QJsonObject stringToJsonObject(const QString &text);
 
 // Joins a base address and a path beginning with "/" into one address; a
 // further part that is already an absolute http(s) address replaces what

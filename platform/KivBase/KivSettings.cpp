@@ -23,6 +23,8 @@ QString configFolder()
 
 const QString kSaveAsFilesPathKey = QStringLiteral("SaveAsFilesPath");
 const QString kUploadFilesPathKey = QStringLiteral("UploadFilesPath");
+const QString kWebUseLangKey = QStringLiteral("WebUseLang");
+const QString kTeenModeConfigKey = QStringLiteral("TeenModeConfig");
 const QString kUiLangKey = QStringLiteral("UiLang");
 
 QString downloadFolder()
@@ -84,6 +86,38 @@ void KivSettings::setUploadFilesPath(const QString &path)
 bool KivSettings::getMulScreenSharingNormalModeFlag() const
 {
     return getSetting(QStringLiteral("MulScreenSharingNormalMode"), false).toBool();
+}
+
+QString KivSettings::getWebUseLang() const
+{
+    return getSetting(kWebUseLangKey, QStringLiteral("zh_CN")).toString();
+}
+
+void KivSettings::setWebUseLang(const QString &language)
+{
+    setSetting(kWebUseLangKey, language);
+}
+
+QVariant KivSettings::getBackgroundConfig(const QString &key, const QVariant &defaultValue) const
+{
+    return m_backgroundConfig.value(key, defaultValue);
+}
+
+void KivSettings::setBackgroundConfig(const QVariantMap &config)
+{
+    m_backgroundConfig = config;
+}
+
+QVariant KivSettings::getLocalThenNet(const QString &key, const QVariant &defaultValue) const
+{
+    if (m_settings.contains(key))
+        return m_settings.value(key);
+    return getBackgroundConfig(key, defaultValue);
+}
+
+bool KivSettings::isEnabledTeenModeConfig(TeenModeConfig config) const
+{
+    return (getSetting(kTeenModeConfigKey, 0).toInt() & config) != 0;
 }
 
 QString KivSettings::getUiLang() const

@@ -9,6 +9,13 @@
 class KivSettings
 {
 public:
+    // Parts of the client that teen mode can switch off (bit flags).
+    enum TeenModeConfig {
+        TeenModeLive = 0x1,
+        TeenModeChat = 0x2,
+        TeenModeShop = 0x4,
+    };
+
     static KivSettings *instance(const QString &name = QString());
 
     // A settings object on the given INI file; instance() is the usual way in.
@@ -29,6 +36,20 @@ public:
     // The user's choice of the normal multi-screen sharing mode; off by default.
     bool getMulScreenSharingNormalModeFlag() const;
 
+    // Language of web pages ("WebUseLang"); "zh_CN" until one is set.
+    QString getWebUseLang() const;
+    void setWebUseLang(const QString &language);
+
+    // The service's back-end configuration of this client; empty until the
+    // host hands it over.
+    QVariant getBackgroundConfig(const QString &key, const QVariant &defaultValue = QVariant()) const;
+    void setBackgroundConfig(const QVariantMap &config);
+    // The local setting when there is one, else the back-end configuration.
+    QVariant getLocalThenNet(const QString &key, const QVariant &defaultValue = QVariant()) const;
+
+    // Whether teen mode switches the part off ("TeenModeConfig", a mask of TeenModeConfig).
+    bool isEnabledTeenModeConfig(TeenModeConfig config) const;
+
     // Touch-gesture guide reminders, per user and guide type for the current day:
     // due unless the user asked not to be reminded today (status 1). Statuses
     // are 2 (shown) and 1 (not today); other calls name no reminder.
@@ -43,4 +64,5 @@ public:
 
 private:
     QSettings m_settings;
+    QVariantMap m_backgroundConfig;
 };

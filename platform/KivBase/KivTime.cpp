@@ -1,11 +1,26 @@
 #include "KivTime.h"
 
+namespace {
+
+std::function<QDateTime()> &installedClock()
+{
+    static std::function<QDateTime()> installed;
+    return installed;
+}
+
+} // namespace
+
 QDateTime KivTime::getDateTime()
 {
-    return QDateTime::currentDateTime();
+    return installedClock() ? installedClock()() : QDateTime::currentDateTime();
 }
 
 qint64 KivTime::getSecsSinceEpoch()
 {
-    return QDateTime::currentSecsSinceEpoch();
+    return installedClock() ? installedClock()().toSecsSinceEpoch() : QDateTime::currentSecsSinceEpoch();
+}
+
+void KivTime::setClock(std::function<QDateTime()> clock)
+{
+    installedClock() = std::move(clock);
 }

@@ -1,5 +1,7 @@
 #include "ThemeMessageBox.h"
 
+#include <QAbstractButton>
+
 namespace {
 
 KivMessageBox::Runner &installedRunner()
@@ -27,6 +29,23 @@ KivMessageBox::KivMessageBox(int theme, QMessageBox::Icon icon, const QString &t
     : QMessageBox(icon, title, text, buttons, parent), m_theme(theme)
 {
     setStyleSheet(boxStyleSheet(theme));
+    reportStandardButtons();
+}
+
+KivMessageBox::KivMessageBox(QWidget *parent, int theme, const QString &title, const QString &text,
+    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+    std::shared_ptr<CustomMessageBoxPod>)
+    : QMessageBox(QMessageBox::NoIcon, title, text, buttons, parent), m_theme(theme)
+{
+    setStyleSheet(boxStyleSheet(theme));
+    setDefaultButton(defaultButton);
+    reportStandardButtons();
+}
+
+void KivMessageBox::reportStandardButtons()
+{
+    connect(this, qOverload<QAbstractButton *>(&QMessageBox::buttonClicked), this,
+        [this](QAbstractButton *button) { emit buttonClicked(standardButton(button)); });
 }
 
 void KivMessageBox::setRunner(Runner runner)

@@ -3,6 +3,10 @@
 #include <QMessageBox>
 
 #include <functional>
+#include <memory>
+
+// Extra parts of a box's look; the library passes none.
+struct CustomMessageBoxPod;
 
 // The client's message box in one of its two looks: theme 0 is the dark
 // classroom look, theme 1 the light one.
@@ -11,6 +15,10 @@ class KivMessageBox : public QMessageBox {
 public:
     KivMessageBox(int theme, QMessageBox::Icon icon, const QString &title, const QString &text,
         QMessageBox::StandardButtons buttons, QWidget *parent = nullptr);
+    // A box without an icon, its default button set.
+    KivMessageBox(QWidget *parent, int theme, const QString &title, const QString &text,
+        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+        std::shared_ptr<CustomMessageBoxPod> pod);
 
     int theme() const { return m_theme; }
 
@@ -21,7 +29,13 @@ public:
     static void setRunner(Runner runner);
     static QMessageBox::StandardButton run(KivMessageBox &box);
 
+signals:
+    // The standard button the user chose, beside QMessageBox's own signal.
+    void buttonClicked(QMessageBox::StandardButton button);
+
 private:
+    void reportStandardButtons();
+
     int m_theme;
 };
 

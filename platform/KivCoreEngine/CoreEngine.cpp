@@ -79,6 +79,85 @@ void CoreEngine::setServerAddresses(const QUrl &apiServer, const QUrl &staticSer
     m_webServer = webServer;
 }
 
+QString CoreEngine::currentUserEmail() const
+{
+    return m_email;
+}
+
+QString CoreEngine::currentUserPhone() const
+{
+    return m_phone;
+}
+
+QString CoreEngine::currentUserNickname() const
+{
+    return m_nickname;
+}
+
+QString CoreEngine::deviceId() const
+{
+    return m_deviceId;
+}
+
+bool CoreEngine::isDomesticAccount() const
+{
+    return m_domestic;
+}
+
+bool CoreEngine::isTeacherRole() const
+{
+    return m_teacher;
+}
+
+bool CoreEngine::isShowServiceAccountGuide() const
+{
+    return m_showServiceAccountGuide;
+}
+
+void CoreEngine::resetServiceAccountGuide()
+{
+    m_showServiceAccountGuide = true;
+}
+
+QVariant CoreEngine::decodeWebData(const QString &key, const QVariant &defaultValue) const
+{
+    return m_webData.value(key, defaultValue);
+}
+
+QVariant CoreEngine::decodeWebDataFeatures(const QString &key, const QVariant &defaultValue) const
+{
+    return m_webDataFeatures.value(key, defaultValue);
+}
+
+void CoreEngine::setUserProfile(const QString &email, const QString &phone, const QString &nickname)
+{
+    m_email = email;
+    m_phone = phone;
+    m_nickname = nickname;
+}
+
+void CoreEngine::setDeviceId(const QString &deviceId)
+{
+    m_deviceId = deviceId;
+}
+
+void CoreEngine::setAccountFlags(bool domestic, bool teacher)
+{
+    m_domestic = domestic;
+    m_teacher = teacher;
+}
+
+void CoreEngine::setShowServiceAccountGuide(bool show)
+{
+    m_showServiceAccountGuide = show;
+}
+
+void CoreEngine::setWebData(const QVariantMap &webData, const QVariantMap &features)
+{
+    m_webData = webData;
+    m_webDataFeatures = features;
+}
+
 void CoreEngine::bindingNotice(bool failed)
 {
     m_bindingNotices.append(failed ? QStringLiteral("binding true") : QStringLiteral("binding false"));

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <QVariant>
+#include <QVariantMap>
 
 class QWidget;
 
@@ -47,6 +49,19 @@ public:
     virtual QUrl apiServerAddress() const;
     virtual QUrl staticServerAddress() const;
     virtual QUrl webServerAddress() const;
+    virtual QString currentUserEmail() const;
+    virtual QString currentUserPhone() const;
+    virtual QString currentUserNickname() const;
+    virtual QString deviceId() const;
+    // Region flag of the account: set for an account of the home region.
+    virtual bool isDomesticAccount() const;
+    // Role flag of the user: set for a teacher.
+    virtual bool isTeacherRole() const;
+    virtual bool isShowServiceAccountGuide() const;
+    virtual void resetServiceAccountGuide();
+    // The web data the service handed the client, and its feature switches.
+    virtual QVariant decodeWebData(const QString &key, const QVariant &defaultValue) const;
+    virtual QVariant decodeWebDataFeatures(const QString &key, const QVariant &defaultValue) const;
     // The static server address as text, without a trailing "/".
     QString serverBaseAddress() const;
 
@@ -62,6 +77,11 @@ public:
     void setCurrentUser(const QString &name, const QString &account);
     void setCurrentUserId(quint64 userId);
     void setServerAddresses(const QUrl &apiServer, const QUrl &staticServer, const QUrl &webServer);
+    void setUserProfile(const QString &email, const QString &phone, const QString &nickname);
+    void setDeviceId(const QString &deviceId);
+    void setAccountFlags(bool domestic, bool teacher);
+    void setShowServiceAccountGuide(bool show);
+    void setWebData(const QVariantMap &webData, const QVariantMap &features);
 
 signals:
     // Asks the host to show its upgrade window for a page's request.
@@ -70,6 +90,8 @@ signals:
     void signalClickedUpgradeWindow(int clickedResult, const QString &uuid, const QString &requestId);
     // Files were added to the cloud disk; the host reloads that list.
     void signalRefreshCloudDisk(CLOUD_DISK_TYPE type);
+    // A page asked for the service-number window.
+    void signalWebCalledOpenServerNumberWindow();
 
 private:
     QPointer<LoginObject> m_loginObject;
@@ -79,6 +101,15 @@ private:
     QUrl m_apiServer;
     QUrl m_staticServer;
     QUrl m_webServer;
+    QString m_email;
+    QString m_phone;
+    QString m_nickname;
+    QString m_deviceId;
+    bool m_domestic = true;
+    bool m_teacher = false;
+    bool m_showServiceAccountGuide = false;
+    QVariantMap m_webData;
+    QVariantMap m_webDataFeatures;
     QStringList m_bindingNotices;
 };
 

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QThread>
 #include <QThreadPool>
 
 #include <memory>
@@ -75,6 +76,25 @@ QFuture<std::invoke_result_t<Task>> runInNoThreadCountLimitWorkThreadPool(const 
             const Result result = (*job)();
             fi.reportFinished(&result);
         }
+    });
+    return future;
+}
+
+// A future that ends on a worker thread of that pool after delayMs: with the
+// value, or cancelled. Stand-in services answer their queries through it.
+template <typename T> QFuture<T> finishOnWorkerLater(T value, int delayMs, bool cancel)
+{
+    QFutureInterface<T> fi;
+    fi.reportStarted();
+    const QFuture<T> future = fi.future();
+    noThreadCountLimitWorkThreadPool()->start([fi, value = std::move(value), delayMs, cancel]() mutable {
+        if (delayMs > 0)
+            QThread::msleep(static_cast<unsigned long>(delayMs));
+        if (cancel)
+            fi.reportCanceled();
+        else
+            fi.reportResult(value);
+        fi.reportFinished();
     });
     return future;
 }

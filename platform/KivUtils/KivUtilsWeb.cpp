@@ -1,6 +1,9 @@
 #include "KivUtilsWeb.h"
 
 #include <QFileInfo>
+#include <QPixmap>
+#include <QUrl>
+#include <QUrlQuery>
 
 QString KivUtils::catchedJs(const QString &script)
 {
@@ -9,14 +12,14 @@ QString KivUtils::catchedJs(const QString &script)
         + QStringLiteral("\n} catch (e) { console.error('client script failed: ' + e); }");
 }
 
-QString KivUtils::handleSameFileName(const QString &path)
+QString KivUtils::handleSameFileName(const QString &path, bool isFolder)
 {
     const QFileInfo info(path);
     if (!info.exists())
         return path;
     const QString folder = info.absolutePath() + QLatin1Char('/');
-    const QString base = info.completeBaseName();
-    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    const QString base = isFolder ? info.fileName() : info.completeBaseName();
+    const QString suffix = isFolder || info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
     for (int i = 1;; ++i) {
         const QString candidate = folder + base + QStringLiteral("(%1)").arg(i) + suffix;
         if (!QFileInfo::exists(candidate))
@@ -29,4 +32,20 @@ bool KivUtils::isNumber(const QString &text)
     bool ok = false;
     text.toLongLong(&ok);
     return ok;
+}
+
+QPixmap KivUtils::loadFromBase64(const QString &data)
+{
+    QString text = data;
+    const int comma = text.indexOf(QLatin1Char(','));
+    if (text.startsWith(QLatin1String("data:")) && comma > 0)
+        text = text.mid(comma + 1);
+    QPixmap picture;
+    picture.loadFromData(QByteArray::fromBase64(text.toLatin1()));
+    return picture;
+}
+
+QString KivUtils::getQueryValueFromUrl(const QUrl &url, const QString &key)
+{
+    return QUrlQuery(url).queryItemValue(key, QUrl::FullyDecoded);
 }

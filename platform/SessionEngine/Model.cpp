@@ -1,7 +1,12 @@
 #include "Model.h"
 
 #include "CommandClassroomState.h"
+#include "ContactsEngine.h"
 #include "CoreEngine.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 QPointer<Model> &installedModel()
@@ -136,4 +141,20 @@ quint8 Model::getIdentity(quint64 uid) const
 void Model::setIdentity(quint64 uid, quint8 identity)
 {
     m_identities.insert(uid, identity);
+}
+
+QString Model::getSomeClusterInfo(const QString &clusterIdsInJson)
+{
+    QJsonArray answer;
+    const QJsonArray ids = QJsonDocument::fromJson(clusterIdsInJson.toUtf8()).array();
+    for (const QJsonValue &id : ids) {
+        const auto info
+            = KivEngine::ContactsEngine::instance()->getClusterInfo(KivEngine::ClusterID(id.toVariant().toULongLong()));
+        if (!info)
+            continue;
+        answer.append(QJsonObject { { QStringLiteral("clusterId"), QString::number(info->id().id()) },
+            { QStringLiteral("name"), info->name() },
+            { QStringLiteral("schoolId"), QString::number(info->schoolId()) } });
+    }
+    return QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact));
 }

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPixmap>
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -56,6 +57,14 @@ public:
     // The user's role in the classroom.
     quint8 getIdentity(quint64 uid) const;
     void setIdentity(quint64 uid, quint8 identity);
+
+    // For a JSON array of group ids: a JSON array of {"clusterId", "name",
+    // "schoolId"} (texts) for the groups the contacts engine knows.
+    static QString getSomeClusterInfo(const QString &clusterIdsInJson);
+
+signals:
+    // A picture to put onto the classroom's board.
+    void signalInsertImageToClassroom(const QPixmap &picture);
 
 private:
     quint64 m_schoolId = 0;

@@ -1,17 +1,26 @@
 #include "account/KivZoneModel.h"
 #include "basic/TrId.h"
 
+#include "CoreEngine.h"
 #include "KivSettings.h"
+#include "LocalHttpServer.h"
 #include "MessageCapture.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QtTest>
 
 namespace {
+
+const QString kVersionPath = QStringLiteral("/client/json/phonecountrycode/config.json");
+const QString kDataPath = QStringLiteral("/client/json/phonecountrycode/data.json");
+const QString kAreaPath = QStringLiteral("/usercenter/v2/app/user-info/getAreaCodeByIP");
 
 QString dataFile()
 {
@@ -98,8 +107,17 @@ private slots:
     void rowsAndRoles();
     void defaultRowFollowsTheLanguage_data();
     void defaultRowFollowsTheLanguage();
+    void requestDownloadsWhenNothingLoaded();
+    void equalVersionsFetchNothing();
+    void badDataKeepsFilesAndRows_data();
+    void badDataKeepsFilesAndRows();
+    void versionTransportErrorStops();
+    void areaCodeMovesTheDefaultRow_data();
+    void areaCodeMovesTheDefaultRow();
 
 private:
+    void serve(LocalHttpServer &server, int version, const QByteArray &data, int dataStatus = 200);
+
     std::unique_ptr<MessageCapture> m_capture;
 };
 
@@ -274,6 +292,134 @@ void TestKivZoneModel::defaultRowFollowsTheLanguage()
     const int row = model->defaultRow();
     QVERIFY(row > 0 && row < 10);
     QCOMPARE(model->index(row).data().toString(), code);
+}
+
+void TestKivZoneModel::serve(LocalHttpServer &server, int version, const QByteArray &data, int dataStatus)
+{
+    QVERIFY(server.listen());
+    KivEngine::CoreEngine::instance()->setServerAddresses(server.baseUrl(), server.baseUrl(), server.baseUrl());
+    const QByteArray versionBody = QStringLiteral("{\"version\": %1}").arg(version).toUtf8();
+    server.on("GET", kVersionPath,
+        [versionBody](const LocalHttpServer::Request &) { return LocalHttpServer::reply(200, versionBody); });
+    server.on("GET", kDataPath,
+        [data, dataStatus](const LocalHttpServer::Request &) { return LocalHttpServer::reply(dataStatus, data); });
+    server.onServiceReply("POST", kAreaPath, 1, QJsonObject());
+}
+
+void TestKivZoneModel::requestDownloadsWhenNothingLoaded()
+{
+    LocalHttpServer server;
+    serve(server, 3, shippedList());
+    auto model = createKivZoneModelForTest();
+    QCOMPARE(model->rowCount(), 0);
+    // The versions agree, but a model without rows downloads anyway.
+    writeFile(versionFile(), "{\"version\": 3}");
+    QSignalSpy reset(model.get(), &QAbstractItemModel::modelReset);
+    model->request();
+    QTRY_COMPARE(reset.count(), 1);
+    QVERIFY(model->rowCount() > 100);
+    QFile data(dataFile());
+    QVERIFY(data.open(QIODevice::ReadOnly));
+    QCOMPARE(data.readAll(), shippedList());
+}
+
+void TestKivZoneModel::equalVersionsFetchNothing()
+{
+    LocalHttpServer server;
+    serve(server, 3, shippedList());
+    writeFile(dataFile(), shippedList());
+    writeFile(versionFile(), "{\"version\":3}");
+    auto model = createKivZoneModelForTest();
+    model->request();
+    QTRY_COMPARE(server.requests(kVersionPath).size(), 1);
+    QTest::qWait(200);
+    QCOMPARE(server.requests(kDataPath).size(), 0);
+    QFile version(versionFile());
+    QVERIFY(version.open(QIODevice::ReadOnly));
+    QCOMPARE(version.readAll(), QByteArray("{\"version\":3}"));
+}
+
+void TestKivZoneModel::badDataKeepsFilesAndRows_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("log");
+    QTest::newRow("404") << 404 << QByteArray("{}") << QStringLiteral("request data file error: 203");
+    QTest::newRow("array") << 200 << QByteArray("[{\"all\": []}]") << QStringLiteral("reply is invalid");
+    QTest::newRow("no all") << 200 << QByteArray("{\"most\": []}") << QStringLiteral("reply is invalid");
+    QTest::newRow("empty all") << 200 << QByteArray("{\"all\": []}") << QStringLiteral("reply is invalid");
+    QTest::newRow("not json") << 200 << QByteArray("<html>") << QStringLiteral("reply is invalid");
+}
+
+void TestKivZoneModel::badDataKeepsFilesAndRows()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, log);
+    LocalHttpServer server;
+    serve(server, 4, body, status);
+    writeFile(dataFile(), shippedList());
+    writeFile(versionFile(), "{\"version\": 3}");
+    auto model = createKivZoneModelForTest();
+    const int rows = model->rowCount();
+    model->request();
+    QTRY_VERIFY(m_capture->contains(QtInfoMsg, log));
+    QCOMPARE(model->rowCount(), rows);
+    QFile data(dataFile());
+    QVERIFY(data.open(QIODevice::ReadOnly));
+    QCOMPARE(data.readAll(), shippedList());
+    QFile version(versionFile());
+    QVERIFY(version.open(QIODevice::ReadOnly));
+    QCOMPARE(version.readAll(), QByteArray("{\"version\": 3}"));
+}
+
+void TestKivZoneModel::versionTransportErrorStops()
+{
+    LocalHttpServer server;
+    serve(server, 4, shippedList());
+    server.on("GET", kVersionPath,
+        [](const LocalHttpServer::Request &) { return LocalHttpServer::reply(500, QByteArray("{}")); });
+    writeFile(dataFile(), shippedList());
+    auto model = createKivZoneModelForTest();
+    model->request();
+    QTRY_VERIFY(m_capture->contains(QtInfoMsg, QStringLiteral("request countrycode version error: 401")));
+    QTest::qWait(100);
+    QCOMPARE(server.requests(kDataPath).size(), 0);
+}
+
+void TestKivZoneModel::areaCodeMovesTheDefaultRow_data()
+{
+    QTest::addColumn<QString>("ip");
+    QTest::newRow("no ip set") << QString();
+    QTest::newRow("ip set") << QStringLiteral("10.1.2.3");
+}
+
+void TestKivZoneModel::areaCodeMovesTheDefaultRow()
+{
+    QFETCH(QString, ip);
+    KivSettings::instance(QString())->setSetting(QStringLiteral("CustomIpConfig"), ip);
+    LocalHttpServer server;
+    serve(server, 3, shippedList());
+    server.onServiceReply("POST", kAreaPath, 1, QJsonObject { { QStringLiteral("areacode"), QStringLiteral("HK") } });
+    writeFile(dataFile(), shippedList());
+    writeFile(versionFile(), "{\"version\": 3}");
+    auto model = createKivZoneModelForTest();
+    QCOMPARE(model->index(model->defaultRow()).data().toString(), QStringLiteral("+86"));
+    QSignalSpy changed(model.get(), &KivZoneModel::defValueChanged);
+    model->request();
+    QTRY_COMPARE(changed.count(), 1);
+    QCOMPARE(model->defaultRow(), 2);
+    QCOMPARE(model->index(2).data().toString(), QStringLiteral("+852"));
+    const QJsonObject sent = QJsonDocument::fromJson(server.requests(kAreaPath).first().body).object();
+    QCOMPARE(sent.contains(QStringLiteral("ip")), !ip.isEmpty());
+    if (!ip.isEmpty())
+        QCOMPARE(sent.value(QStringLiteral("ip")).toString(), ip);
+    // Known now: no second question.
+    model->request();
+    QTRY_COMPARE(server.requests(kVersionPath).size(), 2);
+    QTest::qWait(100);
+    QCOMPARE(server.requests(kAreaPath).size(), 1);
+    KivSettings::instance(QString())->setSetting(QStringLiteral("CustomIpConfig"), QString());
 }
 
 QTEST_MAIN(TestKivZoneModel)

@@ -33,18 +33,26 @@ bool KivTest::loadAndWait(QCefWebView *view, const QUrl &url, const QString &htm
     return finished && ok;
 }
 
-LocalHttpServer::Response KivTest::content(const QByteArray &body, const QByteArray &contentType)
-{
-    LocalHttpServer::Response response;
-    response.body = body;
-    response.contentType = contentType;
-    return response;
-}
-
 void KivTest::serveWebChannelScript(LocalHttpServer &server)
 {
     QFile file(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
     const QByteArray script = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    server.on("GET", QStringLiteral("/qwebchannel.js"),
-        [script](const LocalHttpServer::Request &) { return content(script, "application/javascript"); });
+    server.on("GET", QStringLiteral("/qwebchannel.js"), [script](const LocalHttpServer::Request &) {
+        return LocalHttpServer::reply(200, script, LocalHttpServer::Delivery::Whole, "application/javascript");
+    });
+}
+
+QString KivTest::replyEchoPage()
+{
+    return QStringLiteral("<html><head><script src='qrc:///qtwebchannel/qwebchannel.js'></script><script>"
+                          "new QWebChannel(qt.webChannelTransport, function (c) {"
+                          "  var w = c.objects.widget;"
+                          "  window.widget = w;"
+                          "  w.onMessage = function (s) {"
+                          "    w.postMessage(JSON.stringify({type: 'seen', data: {text: s}}));"
+                          "  };"
+                          "  window.send = function (m) { w.postMessage(JSON.stringify(m)); };"
+                          "  w.postMessage(JSON.stringify({type: 'ready'}));"
+                          "});"
+                          "</script></head><body>page</body></html>");
 }

@@ -32,8 +32,11 @@ private:
 // on a real event loop for the load to finish; true when it loaded.
 bool loadAndWait(QCefWebView *view, const QUrl &url, const QString &html = QString(), int timeoutMs = 10000);
 
-// A page or script the loopback server hands out.
-LocalHttpServer::Response content(const QByteArray &body, const QByteArray &contentType = "text/html");
+// A page on "widget" that hands every reply of the client back to it as
+// {"type": "seen", "data": {"text": reply}}, says {"type": "ready"} once
+// connected and offers send(message) to scripts the test runs.
+QString replyEchoPage();
+
 // Serves Qt's qwebchannel.js at /qwebchannel.js, for pages the loopback server serves.
 void serveWebChannelScript(LocalHttpServer &server);
 

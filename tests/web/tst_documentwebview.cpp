@@ -65,13 +65,16 @@ void TestDocumentWebview::initTestCase()
 {
     QVERIFY(m_server.listen());
     KivTest::serveWebChannelScript(m_server);
-    m_server.on("GET", QStringLiteral("/doc.html"),
-        [](const LocalHttpServer::Request &) { return KivTest::content(kDocumentPage); });
+    m_server.on("GET", QStringLiteral("/doc.html"), [](const LocalHttpServer::Request &) {
+        return LocalHttpServer::reply(200, kDocumentPage, LocalHttpServer::Delivery::Whole, "text/html");
+    });
     m_server.on("GET", QStringLiteral("/broken.html"), [](const LocalHttpServer::Request &) {
-        return KivTest::content("<html><body><img src='/broken.png'></body></html>");
+        return LocalHttpServer::reply(
+            200, "<html><body><img src='/broken.png'></body></html>", LocalHttpServer::Delivery::Whole, "text/html");
     });
     m_server.on("GET", QStringLiteral("/broken.png"), [](const LocalHttpServer::Request &) {
-        LocalHttpServer::Response response = KivTest::content("no picture", "text/plain");
+        LocalHttpServer::Response response
+            = LocalHttpServer::reply(200, "no picture", LocalHttpServer::Delivery::Whole, "text/plain");
         response.status = 500;
         return response;
     });

@@ -60,7 +60,6 @@ private slots:
     void malformedMessagesAreIgnored();
     void openFileAndSwitchTabScripts();
     void untrustedPageIsRefused();
-    void notServedMethodsAnswerNothing();
     void contextPodIsShared();
     void copiedInterfaceSharesItsSignalHelper();
     void originOf_data();
@@ -324,18 +323,6 @@ void TestKivWebBridge::untrustedPageIsRefused()
         QUrl(QStringLiteral("https://elsewhere.example/api")), QUrl(), QUrl());
     bridge.postMessage(QStringLiteral("{\"type\":\"openClass\"}"));
     QCOMPARE(forwarded.count(), 1);
-}
-
-void TestKivWebBridge::notServedMethodsAnswerNothing()
-{
-    FakeWebView view;
-    TestBridge bridge(&view);
-    MessageCapture capture;
-    QCOMPARE(bridge.serverDate(), 0ull);
-    QCOMPARE(bridge.clientInfo(), QString());
-    QVERIFY(!bridge.getFunctionConfigData(QStringLiteral("k")).isValid());
-    QVERIFY(capture.contains(QtInfoMsg, QStringLiteral("GlobalWebBridge: serverDate not served")));
-    QVERIFY(view.scripts.isEmpty());
 }
 
 void TestKivWebBridge::contextPodIsShared()

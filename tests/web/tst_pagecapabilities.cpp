@@ -28,20 +28,6 @@ namespace {
 
 const QUrl kPageUrl(QStringLiteral("qrc:/kivtest/web/capabilities.html"));
 
-// Hands every reply of the client back to it as {"type":"seen"}.
-const QString kEchoPage
-    = QStringLiteral("<html><head><script src='qrc:///qtwebchannel/qwebchannel.js'></script><script>"
-                     "new QWebChannel(qt.webChannelTransport, function (c) {"
-                     "  var w = c.objects.widget;"
-                     "  window.widget = w;"
-                     "  w.onMessage = function (s) {"
-                     "    w.postMessage(JSON.stringify({type: 'seen', data: {text: s}}));"
-                     "  };"
-                     "  window.send = function (m) { w.postMessage(JSON.stringify(m)); };"
-                     "  w.postMessage(JSON.stringify({type: 'ready'}));"
-                     "});"
-                     "</script></head><body style='background:#204080'>page</body></html>");
-
 QJsonObject objectOf(const QString &text)
 {
     return QJsonDocument::fromJson(text.toUtf8()).object();
@@ -298,7 +284,7 @@ void TestPageCapabilities::pageMessagesReachTheHostAndGetTheirReplies()
 {
     KivWebView view;
     Host host(&view);
-    QVERIFY(KivTest::loadAndWait(&view, kPageUrl, kEchoPage));
+    QVERIFY(KivTest::loadAndWait(&view, kPageUrl, KivTest::replyEchoPage()));
     QVERIFY(KivTest::waitUntil([&host] { return !host.messages.isEmpty(); }));
     QCOMPARE(host.messages.constFirst().constFirst(), QStringLiteral("ready"));
     view.page()->runJavaScript(QStringLiteral(
@@ -331,7 +317,7 @@ void TestPageCapabilities::updateStatusFeedsTheInfo()
 {
     KivWebView view;
     Host host(&view);
-    QVERIFY(KivTest::loadAndWait(&view, kPageUrl, kEchoPage));
+    QVERIFY(KivTest::loadAndWait(&view, kPageUrl, KivTest::replyEchoPage()));
     QVERIFY(KivTest::waitUntil([&host] { return !host.messages.isEmpty(); }));
     auto ask = [&view, &host] {
         const int before = host.replies.size();
@@ -367,7 +353,7 @@ void TestPageCapabilities::loginObjectFeedsThePage()
     KivEngine::CoreEngine::instance()->setLoginObject(&login);
     KivEngine::CoreEngine::instance()->setCurrentUserId(4200000000123ull);
     KivWebView view;
-    QVERIFY(KivTest::loadAndWait(&view, kPageUrl, kEchoPage));
+    QVERIFY(KivTest::loadAndWait(&view, kPageUrl, KivTest::replyEchoPage()));
     auto read = [&view](const QString &expression) {
         QString value;
         bool done = false;

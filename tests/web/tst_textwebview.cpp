@@ -78,8 +78,9 @@ void TestTextWebView::initTestCase()
     qRegisterMetaType<LanguageList>();
     QVERIFY(m_server.listen());
     KivTest::serveWebChannelScript(m_server);
-    m_server.on("GET", QStringLiteral("/client/widget/codeeditor/index.html"),
-        [](const LocalHttpServer::Request &) { return KivTest::content(kEditorPage); });
+    m_server.on("GET", QStringLiteral("/client/widget/codeeditor/index.html"), [](const LocalHttpServer::Request &) {
+        return LocalHttpServer::reply(200, kEditorPage, LocalHttpServer::Delivery::Whole, "text/html");
+    });
 }
 
 void TestTextWebView::init()

@@ -2,6 +2,11 @@
 
 #include "basic/TrId.h"
 
+#include "AsyncFuture.h"
+#include "CoreEngine.h"
+#include "KivBaseUtils.h"
+#include "KivNetworkResult.h"
+#include "KivNetworkUtil.h"
 #include "KivSettings.h"
 
 #include <QCoreApplication>
@@ -12,6 +17,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QPointer>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextCodec>
 
@@ -24,6 +31,10 @@ const QString kDataFile = QStringLiteral("/countrycode/data.json");
 const QString kVersionFile = QStringLiteral("/countrycode/version.json");
 const QString kInstalledFile = QStringLiteral("/countrycode.json");
 const QString kAppFolderName = QStringLiteral("TemBrix");
+const QString kVersionPath = QStringLiteral("/client/json/phonecountrycode/config.json");
+const QString kDataPath = QStringLiteral("/client/json/phonecountrycode/data.json");
+// Re-requests after a failed reload, over the life of the process.
+constexpr int kMaxRetries = 5;
 // 秘鲁 (Peru) is read "bi", not "mi".
 const QString kPeru = QStringLiteral("\u79D8\u9C81");
 const QString kPeruSortName = QStringLiteral("\u5FC5\u9C81");
@@ -42,6 +53,16 @@ QString uiLang()
 void logInfo(const QString &text)
 {
     qInfo().noquote() << text;
+}
+
+// Replaces the file only once all of content is written.
+bool saveFile(const QString &path, const QByteArray &content)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    file.write(content);
+    return file.commit();
 }
 
 ZoneInfo headerRow(const QString &name)
@@ -272,4 +293,88 @@ QVariant KivZoneModel::data(const QModelIndex &index, int role) const
     if (role == Qt::UserRole)
         return zone.name;
     return QVariant();
+}
+
+void KivZoneModel::request()
+{
+    const QString base = KivEngine::CoreEngine::instance()->serverBaseAddress();
+    KivNetworkTaskPtr version
+        = KivNetworkUtil::instance()->get(KivBaseUtils::urlSplicing({ base, kVersionPath }), RequestParams());
+    AsyncFuture::observe(version->run()).subscribe(this, [this](KivNetworkResultPtr result) {
+        onVersionReply(result);
+    });
+
+    if (!m_areaCode.isEmpty())
+        return;
+    const QString ip
+        = KivSettings::instance(QString())->getSetting(QStringLiteral("CustomIpConfig"), QString()).toString();
+    QMap<QString, QVariant> params;
+    if (!ip.isEmpty())
+        params.insert(QStringLiteral("ip"), ip);
+    KivNetworkTaskPtr area = KivNetworkUtil::instance()->post(
+        KivNetworkUtil::buildApiUrl(QStringLiteral("usercenter/v2/app/user-info/getAreaCodeByIP"), QString()),
+        RequestParams(params));
+    area->run(QPointer<QObject>(this), [this](KivNetworkResultPtr result) { onAreaCodeReply(result); });
+}
+
+void KivZoneModel::requestData()
+{
+    const QString base = KivEngine::CoreEngine::instance()->serverBaseAddress();
+    KivNetworkTaskPtr data
+        = KivNetworkUtil::instance()->get(KivBaseUtils::urlSplicing({ base, kDataPath }), RequestParams());
+    AsyncFuture::observe(data->run()).subscribe(this, [this](KivNetworkResultPtr result) { onDataReply(result); });
+}
+
+void KivZoneModel::onVersionReply(const std::shared_ptr<KivNetworkResult> &result)
+{
+    if (result->qtNetworkError() != 0) {
+        logInfo(QStringLiteral("request countrycode version error: %1").arg(result->qtNetworkError()));
+        return;
+    }
+    const QByteArray body = result->getBytesData();
+    const int remote = QJsonDocument::fromJson(body).object().value(QStringLiteral("version")).toInt();
+    const int local = readLocalVersion(-1);
+    if (!m_loadFailed && remote == local && QFile::exists(dataDirPath() + kDataFile))
+        return;
+    // Written once the data it names is on disk.
+    m_pendingVersion = body;
+    requestData();
+}
+
+void KivZoneModel::onDataReply(const std::shared_ptr<KivNetworkResult> &result)
+{
+    if (result->qtNetworkError() != 0) {
+        logInfo(QStringLiteral("request data file error: %1").arg(result->qtNetworkError()));
+        return;
+    }
+    const QByteArray body = result->getBytesData();
+    const QJsonDocument doc = QJsonDocument::fromJson(body);
+    // Only a list that names at least one entry replaces the cached one.
+    if (!doc.isObject() || doc.object().value(QStringLiteral("all")).toArray().isEmpty()) {
+        logInfo(QStringLiteral("reply is invalid"));
+        return;
+    }
+    if (!saveFile(dataDirPath() + kDataFile, body)) {
+        logInfo(QStringLiteral("open data file error"));
+    } else if (!m_pendingVersion.isEmpty()) {
+        if (!saveFile(dataDirPath() + kVersionFile, m_pendingVersion))
+            logInfo(QStringLiteral("open version file error"));
+        m_pendingVersion.clear();
+    }
+    beginResetModel();
+    m_loadFailed = readZones();
+    endResetModel();
+    if (m_loadFailed && m_retryCount < kMaxRetries) {
+        request();
+        ++m_retryCount;
+    }
+}
+
+void KivZoneModel::onAreaCodeReply(const std::shared_ptr<KivNetworkResult> &result)
+{
+    const QJsonObject data = result->getDataJsonObject();
+    if (!result->isSuccess() || result->getErrorNo() != 1 || !data.contains(QStringLiteral("areacode")))
+        return;
+    m_areaCode = data.value(QStringLiteral("areacode")).toVariant().toString();
+    emit defValueChanged();
 }

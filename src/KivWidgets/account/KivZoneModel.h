@@ -3,6 +3,7 @@
 #include "kivwidgets_global.h"
 
 #include <QAbstractListModel>
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -67,6 +68,8 @@ private:
     bool m_loadFailed = false;
     QList<ZoneInfo> m_zones;
     QString m_areaCode;
+    // The version record of the data being fetched.
+    QByteArray m_pendingVersion;
 };
 
 // A model of its own, apart from instance(), for tests.

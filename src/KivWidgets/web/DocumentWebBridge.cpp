@@ -74,7 +74,7 @@ void DocumentWebBridge::updateTotalPage(int totalPage)
 
 bool DocumentWebBridge::isNewInputMethod()
 {
-    return true;
+    return trustedView("isNewInputMethod") != nullptr;
 }
 
 QString DocumentWebBridge::fileContent()

@@ -1,4 +1,5 @@
 #include "GlobalWebBridge.h"
+#include "GlobalWebBridge_p.h"
 
 #include "AsyncFuture.h"
 #include "CefCookieHelper.h"
@@ -22,16 +23,6 @@
 #include <utility>
 
 namespace {
-
-const QString kType = QStringLiteral("type");
-const QString kCbId = QStringLiteral("cbId");
-const QString kMsgId = QStringLiteral("msgId");
-const QString kData = QStringLiteral("data");
-
-QString compact(const QJsonObject &object)
-{
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
-}
 
 QString signatureAnswer(const QString &signKey, qint64 time)
 {
@@ -83,21 +74,11 @@ QString GlobalWebBridge::escapeForScript(const QString &text)
     return escaped;
 }
 
-void GlobalWebBridge::notServed(const char *method) const
-{
-    qInfo().noquote() << QStringLiteral("GlobalWebBridge: %1 not served").arg(QLatin1String(method));
-}
-
 // Subclasses such as the web sub-window's bridge serve these four.
 void GlobalWebBridge::downloadFilesWithCbk(const QString &, const QString &) { }
 void GlobalWebBridge::downloadFiles(const QString &) { }
 void GlobalWebBridge::jumpToClass(qulonglong) { }
 void GlobalWebBridge::openFileByUrl(const QString &) { }
-
-void GlobalWebBridge::getHttpDynamicConfig(const QString &)
-{
-    notServed("getHttpDynamicConfig");
-}
 
 void GlobalWebBridge::onRecvClickedUpgradeWindow(int clickedResult, const QString &uuid, const QString &requestId)
 {
@@ -147,24 +128,6 @@ void GlobalWebBridge::linkView(const QString &url)
     QDesktopServices::openUrl(address);
 }
 
-qulonglong GlobalWebBridge::serverDate()
-{
-    notServed("serverDate");
-    return 0;
-}
-
-QString GlobalWebBridge::clientInfo()
-{
-    notServed("clientInfo");
-    return QString();
-}
-
-QString GlobalWebBridge::userInfo()
-{
-    notServed("userInfo");
-    return QString();
-}
-
 QString GlobalWebBridge::getSignKey(qulonglong schoolId)
 {
     if (!pageTrusted("getSignKey"))
@@ -192,191 +155,11 @@ QString GlobalWebBridge::generateHeaders(const QString &jsonString)
         QString::number(KivEngine::CoreEngine::instance()->currentUserId()));
 }
 
-void GlobalWebBridge::cookieSet(const QString &, const QString &)
-{
-    notServed("cookieSet");
-}
-
-QString GlobalWebBridge::cookieGet(const QString &)
-{
-    notServed("cookieGet");
-    return QString();
-}
-
-QString GlobalWebBridge::storageGet(const QString &)
-{
-    notServed("storageGet");
-    return QString();
-}
-
-void GlobalWebBridge::storageSet(const QString &, const QString &)
-{
-    notServed("storageSet");
-}
-
-bool GlobalWebBridge::storageRemove(const QString &)
-{
-    notServed("storageRemove");
-    return false;
-}
-
-void GlobalWebBridge::pageConfirm(const QString &, const QString &)
-{
-    notServed("pageConfirm");
-}
-
-void GlobalWebBridge::pageMessage(const QString &)
-{
-    notServed("pageMessage");
-}
-
-QString GlobalWebBridge::schoolInfo()
-{
-    notServed("schoolInfo");
-    return QString();
-}
-
-QString GlobalWebBridge::getSchoolInfoByCourseId(const QString &)
-{
-    notServed("getSchoolInfoByCourseId");
-    return QString();
-}
-
-void GlobalWebBridge::getFullSchoolInfo(const QString &)
-{
-    notServed("getFullSchoolInfo");
-}
-
-void GlobalWebBridge::getSchoolSetting(const QString &)
-{
-    notServed("getSchoolSetting");
-}
-
-bool GlobalWebBridge::getEnabledTeenModeConfig(int)
-{
-    notServed("getEnabledTeenModeConfig");
-    return false;
-}
-
-QVariant GlobalWebBridge::decodeWebData(const QString &, const QVariant &)
-{
-    notServed("decodeWebData");
-    return QVariant();
-}
-
-QVariant GlobalWebBridge::decodeWebDataFeatures(const QString &, const QVariant &)
-{
-    notServed("decodeWebDataFeatures");
-    return QVariant();
-}
-
-QVariant GlobalWebBridge::getGrayscaleData(const QString &, const QVariant &)
-{
-    notServed("getGrayscaleData");
-    return QVariant();
-}
-
-QVariant GlobalWebBridge::decodeBgCfg(const QString &, const QVariant &)
-{
-    notServed("decodeBgCfg");
-    return QVariant();
-}
-
-void GlobalWebBridge::getBackDoorSettings(const QString &)
-{
-    notServed("getBackDoorSettings");
-}
-
-void GlobalWebBridge::getFullCourseInfo(const QString &)
-{
-    notServed("getFullCourseInfo");
-}
-
-void GlobalWebBridge::download(const QString &, const QString &)
-{
-    notServed("download");
-}
-
-void GlobalWebBridge::writeToClipboard(const QString &)
-{
-    notServed("writeToClipboard");
-}
-
-void GlobalWebBridge::writeBase64ToLocal(const QString &)
-{
-    notServed("writeBase64ToLocal");
-}
-
-void GlobalWebBridge::insertBase64ToClassroom(const QString &)
-{
-    notServed("insertBase64ToClassroom");
-}
-
-void GlobalWebBridge::weblog(const QString &, const QString &)
-{
-    notServed("weblog");
-}
-
-int GlobalWebBridge::getRoomUserType()
-{
-    notServed("getRoomUserType");
-    return 0;
-}
-
-void GlobalWebBridge::openServerNumberWindow()
-{
-    notServed("openServerNumberWindow");
-}
-
-QString GlobalWebBridge::whetherServiceAccountGuide()
-{
-    notServed("whetherServiceAccountGuide");
-    return QString();
-}
-
-void GlobalWebBridge::resetServiceAccountGuide()
-{
-    notServed("resetServiceAccountGuide");
-}
-
-void GlobalWebBridge::followServiceAccount()
-{
-    notServed("followServiceAccount");
-}
-
-void GlobalWebBridge::enableVideoFullScreen(const QString &)
-{
-    notServed("enableVideoFullScreen");
-}
-
-QVariant GlobalWebBridge::getFunctionGrayscaleData(const QString &, const QString &, const QString &)
-{
-    notServed("getFunctionGrayscaleData");
-    return QVariant();
-}
-
-QVariant GlobalWebBridge::getFunctionConfigData(const QString &)
-{
-    notServed("getFunctionConfigData");
-    return QVariant();
-}
-
-void GlobalWebBridge::shareSingleFileToChatWithFileId(const QString &)
-{
-    notServed("shareSingleFileToChatWithFileId");
-}
-
 void GlobalWebBridge::postMessage(const QString &requestData)
 {
     if (!pageTrusted("postMessage"))
         return;
     postMessageImpl(requestData);
-}
-
-QString GlobalWebBridge::getSomeClusterInfo(const QString &)
-{
-    notServed("getSomeClusterInfo");
-    return QString();
 }
 
 bool GlobalWebBridge::postMessageImpl(const QString &requestData)

@@ -4,6 +4,7 @@
 
 #include "KivWebBridge.h"
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -28,6 +29,10 @@ public:
     void setCourseId(const QString &courseId);
     void setSaveFileName(const QString &fileName);
 
+    // Host notices for the page, run as window.kivClientAPI.callback(name, json).
+    void commonNotice(const QString &type, const QJsonObject &data);
+    void updateStorageState(const QJsonObject &json);
+
     // Backslashes doubled, then every apostrophe preceded by a backslash, so
     // that the text can stand between the apostrophes of a script.
     static QString escapeForScript(const QString &text);
@@ -36,6 +41,12 @@ public:
     static constexpr int kMaxPendingReplies = 256;
     static constexpr int kClassroomMicrophoneChannel = 0;
     static constexpr int kMicrophoneChannel = 18;
+    // The longest a page's feature query for a school waits for the school.
+    static constexpr int kSchoolGrayscaleWaitMs = 3000;
+    static constexpr int kFileNoticeMs = 3000;
+    // Marks clipboard content the client wrote itself.
+    static const QString kClipboardMarkerFormat;
+    static const QByteArray kClipboardMarker;
 
 public slots:
     virtual void downloadFilesWithCbk(const QString &fileInfos, const QString &cbKey);
@@ -114,8 +125,10 @@ private:
         QString logTag;
     };
 
-    // A page call whose service is not in this build yet: logged, answered with nothing.
-    void notServed(const char *method) const;
+    // The bridge's course id, else the view's.
+    QString currentCourseId() const;
+    QWidget *viewWidget() const;
+    void showFileNotice(const char *textId);
     void sendStandardReply(
         const QString &cbId, const QJsonValue &data, const QString &type, bool escape, const QString &logTag);
     void deliverReply(const PendingReply &reply);

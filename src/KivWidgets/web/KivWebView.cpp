@@ -8,6 +8,7 @@
 #include "KivSettings.h"
 #include "KivTouch.h"
 #include "KivUtilsWeb.h"
+#include "PageFileSaver.h"
 #include "basic/TrId.h"
 
 #include <QAction>
@@ -54,10 +55,30 @@ QString kivDownloadSuffix(const QString &fileName)
 
 QString kivDownloadFilter(const QString &fileName)
 {
+    return kivDownloadFilter(fileName, trId("ID_XFiles"), trId("ID_AllFiles"));
+}
+
+QString kivDownloadFilter(const QString &fileName, const QString &filesText, const QString &allFilesText)
+{
     const QString suffix = kivDownloadSuffix(fileName);
     const QString pattern = suffix.isEmpty() ? QStringLiteral(" (*)") : QStringLiteral(" (*.%1)").arg(suffix);
-    return withArg(trId("ID_XFiles"), suffix) + pattern + QStringLiteral(";;") + withArg(trId("ID_AllFiles"), suffix)
+    return withArg(filesText, suffix) + pattern + QStringLiteral(";;") + withArg(allFilesText, suffix)
         + QStringLiteral(" (*)");
+}
+
+QString kivAskDownloadPath(QWidget *parent, const QString &fileName, const QString &caption,
+    const QString &filesText, const QString &allFilesText)
+{
+    KivSettings *settings = KivSettings::instance();
+    const QString folder = settings->getSaveAsFilesPath();
+    QDir().mkpath(folder);
+    const QString proposed = KivUtils::handleSameFileName(folder + QLatin1Char('/') + fileName, false);
+    const QString path = QFileDialog::getSaveFileName(
+        parent, caption, proposed, kivDownloadFilter(fileName, filesText, allFilesText));
+    if (path.isEmpty())
+        return QString();
+    settings->setSaveAsFilesPath(QFileInfo(path).absolutePath());
+    return PageFileSaver::withExpectedSuffix(path, kivDownloadSuffix(fileName));
 }
 
 KivWebView::KivWebView(QWidget *parent, bool b1, bool alwaysLoaded, bool b3, bool b4, int n)
@@ -459,16 +480,10 @@ void KivWebView::onTriggerDownload(const QString &url, const QString &suggestedN
 {
     qInfo().noquote() << "Save File: " + loggableAddress(QUrl(url));
     const QString fileName = suggestedName.isEmpty() ? QUrl(url).fileName(QUrl::FullyDecoded) : suggestedName;
-    const QString folder = KivSettings::instance()->getSaveAsFilesPath();
-    QDir().mkpath(folder);
-    const QString proposed = KivUtils::handleSameFileName(folder + QLatin1Char('/') + fileName);
-    const QString suffix = kivDownloadSuffix(fileName);
-    QString path = QFileDialog::getSaveFileName(this, trId("ID_SaveFile"), proposed, kivDownloadFilter(fileName));
+    const QString path
+        = kivAskDownloadPath(this, fileName, trId("ID_SaveFile"), trId("ID_XFiles"), trId("ID_AllFiles"));
     if (path.isEmpty())
         return;
-    KivSettings::instance()->setSaveAsFilesPath(QFileInfo(path).absolutePath());
-    if (!suffix.isEmpty() && QFileInfo(path).suffix() != suffix)
-        path += QLatin1Char('.') + suffix;
     emit FileTransferState::instance()->signalAddDownloadFile(url, path, QString(), 0, QString(), QString());
 }
 

@@ -199,4 +199,13 @@ private:
 // The save dialog's filter for a download: "<ID_XFiles> (*.suffix);;<ID_AllFiles> (*)",
 // without a suffix pattern when the name has none or a numeric one.
 KIVWIDGETS_AUTOTEST_EXPORT QString kivDownloadFilter(const QString &fileName);
+// The same with the two texts given ("%1" in them stands for the suffix).
+KIVWIDGETS_AUTOTEST_EXPORT QString kivDownloadFilter(
+    const QString &fileName, const QString &filesText, const QString &allFilesText);
+// Asks where a download of fileName goes: the save dialog with the caption and
+// that filter, a fresh name in the save-as folder proposed. Remembers the
+// folder, appends the expected suffix (PageFileSaver::withExpectedSuffix);
+// empty when cancelled.
+KIVWIDGETS_AUTOTEST_EXPORT QString kivAskDownloadPath(QWidget *parent, const QString &fileName,
+    const QString &caption, const QString &filesText, const QString &allFilesText);
 KIVWIDGETS_AUTOTEST_EXPORT QString kivDownloadSuffix(const QString &fileName);

@@ -4,6 +4,7 @@
 #include "ClassroomControlCenter.h"
 #include "CommandClassroomState.h"
 #include "JointClass.h"
+#include "KivNetworkPutTask.h"
 #include "KivNetworkUtil.h"
 #include "KivPixmapHelper.h"
 #include "KivSettings.h"
@@ -204,6 +205,18 @@ QString addressForLog(const QString &url)
     return url.left(url.indexOf(QLatin1Char('?')));
 }
 
+QString withoutQuery(QString text, const QString &url)
+{
+    const QUrl address(url);
+    const QString forms[]
+        = { url, address.toString(), address.toString(QUrl::FullyEncoded), address.toDisplayString() };
+    for (const QString &form : forms) {
+        if (!form.isEmpty())
+            text.replace(form, addressForLog(form));
+    }
+    return text;
+}
+
 int cameraPhotoTimeoutMs()
 {
     return g_cameraPhotoTimeoutMs;
@@ -284,7 +297,9 @@ void KivWebView::processNextScreenshotRequest()
         qWarning() << "Unknown screenshot type:" << head.type << "for id:" << head.id;
         break;
     }
-    QTimer::singleShot(KivPageCapabilities::grabDelayMs(head.type), this, &KivWebView::startScreenGrab);
+    // The page or the classroom must be out of the way before the grab, not just about.
+    QTimer::singleShot(
+        KivPageCapabilities::grabDelayMs(head.type), Qt::PreciseTimer, this, &KivWebView::startScreenGrab);
 }
 
 void KivWebView::startScreenGrab()
@@ -390,7 +405,29 @@ void KivWebView::encodeAndUpload(const ScreenshotRequest &request, const QImage 
 
 void KivWebView::uploadToPresignedUrl(qint64 id, const QString &url, const QByteArray &data)
 {
-    Q_UNUSED(id)
-    Q_UNUSED(url)
-    Q_UNUSED(data)
+    const QUrl address(url);
+    const QString scheme = address.scheme().toLower();
+    // A file: address would have the picture written over a local file.
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+        const QString error = QStringLiteral("only http and https addresses are uploaded to");
+        qWarning().noquote() << "Upload failed for id:" << id << "Error:" << error;
+        replyPicture(id, QStringLiteral("Upload failed: %1").arg(error));
+        return;
+    }
+    const KivNetworkPutTaskPtr task = KivNetworkUtil::instance()->getPutTask(url, data);
+    task->setContentType(QStringLiteral("application/octet-stream"));
+    task->setCacheEnable(false);
+    task->run(QPointer<QObject>(this), [this, id, url](KivNetworkResultPtr result) {
+        if (result && result->isSuccess()) {
+            qInfo().noquote() << "Upload succeeded for id:" << id << "URL:" << KivPageCapabilities::addressForLog(url);
+            onMessageForPostMessage(QString(),
+                QJsonObject { { kId, id }, { kCode, 0 }, { QStringLiteral("response"), result->getJsonObject() } },
+                kInsertPicture, true, QString());
+            return;
+        }
+        const QString error = result ? result->getErrorInfoError() : QString();
+        qWarning().noquote() << "Upload failed for id:" << id
+                             << "Error:" << KivPageCapabilities::withoutQuery(error, url);
+        replyPicture(id, QStringLiteral("Upload failed: %1").arg(error));
+    });
 }

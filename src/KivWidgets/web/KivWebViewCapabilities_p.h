@@ -29,6 +29,8 @@ KIVWIDGETS_AUTOTEST_EXPORT quint64 unsignedId(const QJsonValue &value);
 KIVWIDGETS_AUTOTEST_EXPORT int grabDelayMs(int type);
 // The address without its query, which may hold a signature.
 KIVWIDGETS_AUTOTEST_EXPORT QString addressForLog(const QString &url);
+// The text with every form of the address in it cut before the query.
+KIVWIDGETS_AUTOTEST_EXPORT QString withoutQuery(QString text, const QString &url);
 
 // How long a camera photo may take before its request fails.
 constexpr int kCameraPhotoTimeoutMs = 30000;

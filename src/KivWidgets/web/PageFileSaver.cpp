@@ -1,5 +1,7 @@
 #include "PageFileSaver.h"
 
+#include "KivUtilsWeb.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,6 +61,26 @@ bool isPlainFileName(const QString &name, const QString &suffix)
         return false;
     const QString fileName = name + QLatin1Char('.') + suffix;
     return fileName != QLatin1String("..") && QFileInfo(fileName).fileName() == fileName;
+}
+
+QString plainFileName(const QString &name)
+{
+    QString plain;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':'))
+            plain.clear();
+        else if (c.unicode() >= 0x20)
+            plain.append(c);
+    }
+    return plain == QLatin1String(".") || plain == QLatin1String("..") ? QString() : plain;
+}
+
+QString withExpectedSuffix(const QString &path, const QString &suffix)
+{
+    const QFileInfo chosen(path);
+    if (suffix.isEmpty() || chosen.suffix() == suffix || !isPlainFileName(chosen.fileName(), suffix))
+        return path;
+    return KivUtils::handleSameFileName(path + QLatin1Char('.') + suffix);
 }
 
 QString writeTempFile(const QString &name, const QString &suffix, const QByteArray &content, QString *error)

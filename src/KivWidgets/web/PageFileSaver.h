@@ -22,6 +22,15 @@ KIVWIDGETS_AUTOTEST_EXPORT QString requestError(const QJsonObject &data);
 // Whether name + "." + suffix is one plain file name (no folder part).
 KIVWIDGETS_AUTOTEST_EXPORT bool isPlainFileName(const QString &name, const QString &suffix);
 
+// A name from a page reduced to one plain file name: its last path part, with
+// control characters dropped; empty for "." and "..".
+KIVWIDGETS_AUTOTEST_EXPORT QString plainFileName(const QString &name);
+
+// The path the user chose, with "." + the expected suffix appended when it
+// ends otherwise. An appended name that is taken gets a fresh one: the user
+// confirmed only the path they chose.
+KIVWIDGETS_AUTOTEST_EXPORT QString withExpectedSuffix(const QString &path, const QString &suffix);
+
 // Writes the bytes to a new private folder inside the system's temporary
 // folder and returns the file's path; on failure an empty path and the reply
 // text in error.

@@ -3,6 +3,7 @@
 #include "AgentAvatarManager.h"
 #include "AgentListItemWidget.h"
 #include "basic/TrId.h"
+#include "frames/leaves/NinePatch_p.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -14,7 +15,6 @@
 #include <QStyleFactory>
 #include <QVBoxLayout>
 #include <QWindow>
-#include <qdrawutil.h>
 
 namespace {
 
@@ -205,10 +205,7 @@ void AgentListPopup::paintEvent(QPaintEvent *)
     if (m_background.isNull())
         return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QMargins slices(kSliceLeft, kSliceTop, kSliceRight, kSliceBottom);
-    qDrawBorderPixmap(&painter, rect(), slices, m_background, m_background.rect(), slices);
+    drawNinePatch(painter, rect(), QMargins(kSliceLeft, kSliceTop, kSliceRight, kSliceBottom), m_background);
 }
 
 void AgentListPopup::onItemClicked(const QString &agentId)

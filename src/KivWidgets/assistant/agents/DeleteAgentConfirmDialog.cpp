@@ -3,6 +3,7 @@
 #include "AgentListItemWidget.h"
 #include "AgentListPopup.h"
 #include "basic/TrId.h"
+#include "frames/leaves/NinePatch_p.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -12,7 +13,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
-#include <qdrawutil.h>
 
 namespace {
 
@@ -155,8 +155,5 @@ void DeleteAgentConfirmDialog::paintEvent(QPaintEvent *)
     if (m_background.isNull())
         return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QMargins slices(kSliceLeft, kSliceTop, kSliceRight, kSliceBottom);
-    qDrawBorderPixmap(&painter, rect(), slices, m_background, m_background.rect(), slices);
+    drawNinePatch(painter, rect(), QMargins(kSliceLeft, kSliceTop, kSliceRight, kSliceBottom), m_background);
 }
