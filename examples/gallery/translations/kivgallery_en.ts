@@ -293,6 +293,22 @@
         <source>Save to</source>
         <translation>Save to</translation>
     </message>
+    <message id="ID_Screenshot">
+        <source>Screenshot</source>
+        <translation>Screenshot</translation>
+    </message>
+    <message id="ID_screenshotmenu_hideBlackboard">
+        <source>Screenshot and hide blackboard</source>
+        <translation>Screenshot and hide blackboard</translation>
+    </message>
+    <message id="ID_screenshotmenu_hideChatWindow">
+        <source>Screenshot and hide chat window</source>
+        <translation>Screenshot and hide chat window</translation>
+    </message>
+    <message id="ID_screenshotmenu_UploadByQRC">
+        <source>Upload by QR code</source>
+        <translation>Upload by QR code</translation>
+    </message>
     <message id="ID_Search">
         <source>Search</source>
         <translation>Search</translation>
