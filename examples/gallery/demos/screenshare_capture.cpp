@@ -2,6 +2,7 @@
 // switch picks the composed (DWM) slot or the plain screen reads, and the
 // floating tool window is kept out of the composed slot.
 #include "GalleryRegistry.h"
+#include "GalleryTickingWidget.h"
 
 #include "screenshare/KivShareVideoPlayer.h"
 #include "screenshare/ScreenShareCapture.h"
@@ -27,16 +28,10 @@ const quint64 kViewer = 12;
 const QSize kPicture(240, 160);
 
 // Stripes and a ball going round, so that a few tiles change on every frame.
-class SharedScene : public QWidget
+class SharedScene : public GalleryTickingWidget
 {
 public:
-    explicit SharedScene(QWidget *parent) : QWidget(parent)
-    {
-        setFixedSize(kPicture);
-        auto *timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
-        timer->start(100);
-    }
+    explicit SharedScene(QWidget *parent) : GalleryTickingWidget(kPicture, parent) { }
 
 protected:
     void paintEvent(QPaintEvent *) override
