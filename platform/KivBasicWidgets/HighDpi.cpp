@@ -1,5 +1,8 @@
 #include "HighDpi.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <cmath>
 
 QPoint HighDpi::toNativePixel(const QPoint &point, double ratio, const QPoint &origin)
@@ -14,4 +17,17 @@ QPoint HighDpi::fromNativePixel(const QPoint &point, double ratio, const QPoint 
         return point;
     const QPoint d = point - origin;
     return QPoint(int(std::floor(d.x() / ratio)), int(std::floor(d.y() / ratio))) + origin;
+}
+
+QPoint HighDpi::fromNativePixel(const QPoint &point, quintptr)
+{
+    QScreen *found = QGuiApplication::primaryScreen();
+    for (QScreen *screen : QGuiApplication::screens()) {
+        const QRect native(screen->geometry().topLeft(), screen->geometry().size() * screen->devicePixelRatio());
+        if (native.contains(point)) {
+            found = screen;
+            break;
+        }
+    }
+    return found ? fromNativePixel(point, found->devicePixelRatio(), found->geometry().topLeft()) : point;
 }

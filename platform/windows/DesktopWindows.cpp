@@ -21,6 +21,57 @@ template <typename Reply> struct Freed {
 
 const quint32 kIconicState = 3;
 const quint32 kAllDesktops = 0xFFFFFFFFu;
+const quint32 kInputHint = 1;
+
+xcb_get_property_reply_t *readProperty(xcb_connection_t *c, xcb_window_t w, xcb_atom_t name, quint32 length)
+{
+    return xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, XCB_GET_PROPERTY_TYPE_ANY, 0, length), nullptr);
+}
+
+bool hasProperty(xcb_connection_t *c, xcb_window_t w, xcb_atom_t name)
+{
+    Freed<xcb_get_property_reply_t> p(readProperty(c, w, name, 0));
+    return p && p->type != XCB_NONE;
+}
+
+// 32-bit values of a property; empty when it is missing.
+QVector<quint32> cardinals(xcb_connection_t *c, xcb_window_t w, xcb_atom_t name, quint32 max)
+{
+    Freed<xcb_get_property_reply_t> p(readProperty(c, w, name, max));
+    QVector<quint32> values;
+    if (!p || p->type == XCB_NONE || p->format != 32)
+        return values;
+    const auto *data = static_cast<const quint32 *>(xcb_get_property_value(p.r));
+    for (int i = 0; i < xcb_get_property_value_length(p.r) / 4; ++i)
+        values.append(data[i]);
+    return values;
+}
+
+// The application's window of a top-level: the window itself, or under a
+// reparenting window manager the client inside its frame.
+xcb_window_t clientOf(XcbDisplay &display, xcb_window_t w, int depth)
+{
+    xcb_connection_t *c = display.connection();
+    if (hasProperty(c, w, display.atom("WM_STATE")) || hasProperty(c, w, display.atom("_NET_WM_PID")))
+        return w;
+    if (depth == 0)
+        return XCB_NONE;
+    Freed<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
+    if (!tree)
+        return XCB_NONE;
+    const xcb_window_t *children = xcb_query_tree_children(tree.r);
+    for (int i = 0; i < xcb_query_tree_children_length(tree.r); ++i) {
+        if (const xcb_window_t found = clientOf(display, children[i], depth - 1))
+            return found;
+    }
+    return XCB_NONE;
+}
+
+xcb_window_t clientOf(XcbDisplay &display, xcb_window_t w)
+{
+    const xcb_window_t found = clientOf(display, w, 2);
+    return found ? found : w;
+}
 
 } // namespace
 
@@ -162,15 +213,47 @@ HWND DesktopWindows::topLevelOf(HWND window)
 
 QImage DesktopWindows::readDrawable(xcb_drawable_t drawable, const QSize &size)
 {
-    if (size.isEmpty())
+    return readDrawable(drawable, QRect(QPoint(0, 0), size));
+}
+
+QImage DesktopWindows::readDrawable(xcb_drawable_t drawable, const QRect &area)
+{
+    if (area.isEmpty())
         return {};
-    if (!m_image || m_image->size().width() < size.width() || m_image->size().height() < size.height()) {
-        const QSize grown = m_image ? m_image->size().expandedTo(size) : size;
+    if (!m_image || m_image->size().width() < area.width() || m_image->size().height() < area.height()) {
+        const QSize grown = m_image ? m_image->size().expandedTo(area.size()) : area.size();
         m_image = std::make_unique<ShmImage>(m_display, grown);
     }
-    if (!m_image->read(drawable, QRect(QPoint(0, 0), size)))
+    if (!m_image->read(drawable, area))
         return {};
     return m_image->toImage();
+}
+
+QImage DesktopWindows::windowContent(HWND window, const QRect &area)
+{
+    xcb_connection_t *c = m_display.connection();
+    if (!c || !m_redirected)
+        return {};
+    const xcb_pixmap_t pixmap = xcb_generate_id(c);
+    xcb_generic_error_t *error
+        = xcb_request_check(c, xcb_composite_name_window_pixmap_checked(c, xcb_window_t(window), pixmap));
+    if (error) {
+        free(error);
+        return {};
+    }
+    const QImage picture = readDrawable(pixmap, area);
+    xcb_free_pixmap(c, pixmap);
+    return picture;
+}
+
+QImage DesktopWindows::printWindow(HWND window, const QRect &area)
+{
+    const QRect onScreen = getWindowRect(m_display, window);
+    const QRect read = area.translated(onScreen.topLeft());
+    if (onScreen.isNull() || !QRect(QPoint(0, 0), m_display.rootSize()).contains(read))
+        return {};
+    // Read from the root: without backing store a window's covered parts are undefined.
+    return readDrawable(m_display.root(), read);
 }
 
 QImage DesktopWindows::windowPicture(const DesktopWindow &window)
@@ -204,6 +287,91 @@ QImage DesktopWindows::rootBackground(const QSize &size)
     if (!g)
         return {};
     return readDrawable(pixmap, QSize(g->width, g->height).boundedTo(size));
+}
+
+QVector<HWND> enumWindows(XcbDisplay &display)
+{
+    QVector<HWND> windows;
+    xcb_connection_t *c = display.connection();
+    if (!c)
+        return windows;
+    Freed<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, display.root()), nullptr));
+    if (!tree)
+        return windows;
+    const xcb_window_t *children = xcb_query_tree_children(tree.r);
+    for (int i = xcb_query_tree_children_length(tree.r) - 1; i >= 0; --i)
+        windows.append(children[i]);
+    return windows;
+}
+
+bool isWindow(XcbDisplay &display, HWND window)
+{
+    xcb_connection_t *c = display.connection();
+    if (!c || window == 0)
+        return false;
+    Freed<xcb_get_window_attributes_reply_t> a(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, xcb_window_t(window)), nullptr));
+    return bool(a);
+}
+
+QRect getWindowRect(XcbDisplay &display, HWND window)
+{
+    xcb_connection_t *c = display.connection();
+    if (!c || window == 0)
+        return {};
+    const auto w = xcb_window_t(window);
+    Freed<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr));
+    Freed<xcb_translate_coordinates_reply_t> t(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, display.root(), 0, 0), nullptr));
+    if (!g || !t)
+        return {};
+    const int b = g->border_width;
+    return QRect(t->dst_x - b, t->dst_y - b, g->width + 2 * b, g->height + 2 * b);
+}
+
+bool getWindowInfo(XcbDisplay &display, HWND window, WINDOWINFO *info)
+{
+    xcb_connection_t *c = display.connection();
+    if (!c || !info || window == 0)
+        return false;
+    const auto w = xcb_window_t(window);
+    Freed<xcb_get_window_attributes_reply_t> a(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr));
+    const QRect outer = getWindowRect(display, window);
+    if (!a || outer.isNull())
+        return false;
+    *info = WINDOWINFO();
+    info->rcWindow = outer;
+    info->visible = a->map_state == XCB_MAP_STATE_VIEWABLE;
+    const xcb_window_t client = clientOf(display, w);
+    info->rcClient = client == w ? outer : getWindowRect(display, client);
+    if (client != w) {
+        const QVector<quint32> extents = cardinals(c, client, display.atom("_NET_FRAME_EXTENTS"), 4);
+        if (extents.size() == 4) {
+            info->leftBorder = int(extents[0]);
+            info->rightBorder = int(extents[1]);
+            info->bottomBorder = int(extents[3]);
+        }
+    }
+    const xcb_atom_t tooltip = display.atom("_NET_WM_WINDOW_TYPE_TOOLTIP");
+    const xcb_atom_t notification = display.atom("_NET_WM_WINDOW_TYPE_NOTIFICATION");
+    for (quint32 type : cardinals(c, client, display.atom("_NET_WM_WINDOW_TYPE"), 32)) {
+        if (type == tooltip || type == notification)
+            info->dwExStyle |= kWsExLayered;
+    }
+    const QVector<quint32> hints = cardinals(c, client, XCB_ATOM_WM_HINTS, 9);
+    if (hints.size() >= 2 && (hints[0] & kInputHint) && hints[1] == 0)
+        info->dwExStyle |= kWsExNoActivate;
+    return true;
+}
+
+quint32 getWindowThreadProcessId(XcbDisplay &display, HWND window)
+{
+    xcb_connection_t *c = display.connection();
+    if (!c || window == 0)
+        return 0;
+    const QVector<quint32> pid = cardinals(c, clientOf(display, xcb_window_t(window)), display.atom("_NET_WM_PID"), 1);
+    return pid.isEmpty() ? 0 : pid[0];
 }
 
 QImage systemCursorImage(XcbDisplay &display)

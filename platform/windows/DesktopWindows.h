@@ -43,14 +43,33 @@ public:
     QImage windowPicture(const DesktopWindow &window);
     // The desktop background: _XROOTPMAP_ID's pixmap, null without one.
     QImage rootBackground(const QSize &size);
+    // The area (window coordinates) of the window's own content, also where
+    // it is covered; null when not redirected or gone.
+    QImage windowContent(HWND window, const QRect &area);
+    // The area as the screen shows it (what covers the window included);
+    // null when the window is gone or the area leaves the screen.
+    QImage printWindow(HWND window, const QRect &area);
 
 private:
     QImage readDrawable(xcb_drawable_t drawable, const QSize &size);
+    QImage readDrawable(xcb_drawable_t drawable, const QRect &area);
 
     XcbDisplay &m_display;
     bool m_redirected = false;
     std::unique_ptr<ShmImage> m_image;
 };
+
+// The root's children, top of the stacking order first (EnumWindows).
+QVector<HWND> enumWindows(XcbDisplay &display);
+// Whether the window exists (IsWindow).
+bool isWindow(XcbDisplay &display, HWND window);
+// The facts of a child of the root; false when it is gone.
+bool getWindowInfo(XcbDisplay &display, HWND window, WINDOWINFO *info);
+// The process that owns the window (_NET_WM_PID of its client); 0 when it
+// does not say. X has no creating thread.
+quint32 getWindowThreadProcessId(XcbDisplay &display, HWND window);
+// The window's outer rectangle on the root (GetWindowRect); null when gone.
+QRect getWindowRect(XcbDisplay &display, HWND window);
 
 // The pointer's picture through XFIXES, ARGB premultiplied; null without it.
 QImage systemCursorImage(XcbDisplay &display);

@@ -2,6 +2,7 @@
 
 #include "DWMScreenCapture.h"
 #include "DXGICapture.h"
+#include "DesktopWindows.h"
 #include "KivWindowsVersion.h"
 #include "ScreenInfoBlock.h"
 #include "ScreenShareClock.h"
@@ -120,11 +121,6 @@ void ScreenShareCapture::setUnchangedCapInterval(int ms)
 {
     if (ms > kUnchangedIntervalMs)
         m_unchangedInterval = quint32(ms);
-}
-
-unsigned long ScreenShareCapture::getAppCapProcessId()
-{
-    return 0;
 }
 
 void ScreenShareCapture::grabScreenTimerCB()
@@ -250,17 +246,6 @@ QImage ScreenShareCapture::capture()
             int(picture.width() * f), int(picture.height() * f), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     return picture;
-}
-
-bool ScreenShareCapture::grabWindow(quint64 hwnd, QImage &picture)
-{
-    if (hwnd != 0)
-        picture = m_source->grabWindow(hwnd);
-    if (picture.isNull()) {
-        emit WndNotFound();
-        return false;
-    }
-    return true;
 }
 
 void ScreenShareCapture::grabQtWidget(QWidget *widget, QImage &picture)

@@ -3,11 +3,13 @@
 #include "kivwidgets_global.h"
 
 #include "CommandScreenShare.h"
+#include "WinTypes.h"
 #include "screenshare/CaptureGeometry.h"
 
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QPixmap>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
@@ -19,6 +21,7 @@
 #include <vector>
 
 class DWMScreenCapture;
+class DesktopWindows;
 class DXGICapture;
 class QScreen;
 class ScreenShareSource;
@@ -51,6 +54,28 @@ struct KIVWIDGETS_EXPORT ScreenShareCaptureParams {
     QList<QWidget *> filterWidgets;
     quint8 shareFlag = 0;
 };
+
+// One window of a captured application: its facts and its rectangle in
+// device pixels, the frame's sides and bottom trimmed.
+struct KIVWIDGETS_EXPORT _AppSubWindows {
+    HWND hwnd = 0;
+    WINDOWINFO info;
+    QRect rect;
+};
+
+// One window that getProcessAllWindow offers: the same rectangle in logical pixels.
+struct KIVWIDGETS_EXPORT WindowInfo {
+    QRect rect;
+    HWND hwnd = 0;
+    WINDOWINFO info;
+};
+
+// Whether windows can be captured whole, also where covered (composition on).
+KIVWIDGETS_EXPORT bool ifCanCaptureWindow();
+// Appends the visible top-level windows of the application with that
+// identifier (getAppCapProcessId; the owning process on X), top first;
+// with onScreenOnly only those on the desktop.
+KIVWIDGETS_EXPORT void getProcessAllWindow(unsigned long id, std::vector<WindowInfo> &windows, bool onScreenOnly);
 
 // One block (tile) of the shared picture.
 struct KIVWIDGETS_EXPORT ShareBlock {
@@ -103,6 +128,10 @@ private:
     QImage capture();
     void grabScreen(QImage &picture);
     bool grabWindow(quint64 hwnd, QImage &picture);
+    bool drawAppSubWindows(QPixmap &canvas, QRect &united, _AppSubWindows &window);
+    bool GetWindowPixByPrint(QPixmap &pixmap, HWND window, QRect &rect);
+    bool GetWindowPixByThumbnail(QPixmap &pixmap, _AppSubWindows &window);
+    DesktopWindows *desktopWindows();
     void grabQtWidget(QWidget *widget, QImage &picture);
     void drawCursor(QImage &picture, const QRect &area, const QPoint &position);
     void getSystemCursorPic(QPixmap &cursor);
@@ -152,6 +181,10 @@ private:
     QByteArray m_screenInfo; // description block of m_lastImage
     std::unique_ptr<CommandScreenShare> m_transport;
     QSize m_appGrabMinSize;
+    // Window capture (mode 1).
+    std::vector<_AppSubWindows> appWindows;
+    quint32 appThreadId = 0; // the owning process of the shared window
+    QRect windowRect; // the union of appWindows, device pixels
     CaptureTarget m_target;
     quint8 m_shareFlag = 0;
     std::unique_ptr<ScreenShareSource> m_source;
@@ -172,6 +205,7 @@ private:
     std::unique_ptr<ShmImage> m_memBitmap;
     std::unique_ptr<DXGICapture> m_dxgiCapture;
     std::unique_ptr<DWMScreenCapture> m_dwmCapture;
+    std::unique_ptr<DesktopWindows> m_windows; // window capture's reads, on m_display
     bool m_reencodeLogged = false;
     bool m_growthLogged = false;
 };
