@@ -309,6 +309,12 @@ void TestScreenCaptureX11::pictureIsTheNativeRectangle()
     ScreenShareCapture capture(p);
     capture.start();
     QImage picture = nextPicture();
+    // A composed frame may predate the new window's first paint: a later one shows it.
+    for (int i = 0; i < 5 && !near(picture.pixelColor(kInside), QColor(200, 30, 30)); ++i) {
+        const QImage next = nextPicture();
+        if (!next.isNull())
+            picture = next;
+    }
     QCOMPARE(picture.size(), rect.size());
     if (unitScale()) {
         QCOMPARE(picture, window.grab().toImage().convertToFormat(QImage::Format_RGB32));

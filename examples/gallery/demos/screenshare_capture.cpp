@@ -2,6 +2,7 @@
 // switch picks the composed (DWM) slot or the plain screen reads, and the
 // floating tool window is kept out of the composed slot.
 #include "GalleryRegistry.h"
+#include "GalleryShareViewer.h"
 #include "GalleryTickingWidget.h"
 
 #include "screenshare/KivShareVideoPlayer.h"
@@ -106,18 +107,6 @@ KIV_GALLERY_DEMO("screenshare", "ScreenCapture", [](QWidget *stage) -> QWidget *
 
     // Shared once the window is on the screen; the viewer joins a little later.
     QTimer::singleShot(100, box, share);
-    QTimer::singleShot(220, box, [box, room, player] {
-        room->makeCurrent();
-        room->setJoiningUser(kViewer);
-        auto *receiver = new ScreenShareReceiver(box, kCid, kSharer, 0, 0, 0, 0, 0);
-        LoopbackClassroom::clearCurrent();
-        QObject::connect(receiver, &ScreenShareReceiver::SSWinChange, player, [player](ushort w, ushort h, ushort) {
-            QPixmap picture(w, h);
-            picture.fill(Qt::black);
-            player->updateWholePixmap(picture);
-        });
-        QObject::connect(receiver, &ScreenShareReceiver::SSCellDraw, player,
-            [player](ushort, QRect rect, QPixmap cell) { player->updateCell(rect, cell); });
-    });
+    QTimer::singleShot(220, box, [box, room, player] { galleryWatchShare(box, room, kCid, kSharer, kViewer, player); });
     return box;
 });

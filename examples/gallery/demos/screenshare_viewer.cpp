@@ -1,4 +1,5 @@
 #include "GalleryRegistry.h"
+#include "GalleryShareViewer.h"
 #include "GalleryTickingWidget.h"
 
 #include "screenshare/KivShareVideoPlayer.h"
@@ -77,18 +78,6 @@ KIV_GALLERY_DEMO("screenshare", "ScreenShareReceiver", [](QWidget *stage) -> QWi
     capture->start();
 
     // The viewer joins once the first picture is up, as one joining a running share would.
-    QTimer::singleShot(120, box, [box, room, player] {
-        room->makeCurrent();
-        room->setJoiningUser(kViewer);
-        auto *receiver = new ScreenShareReceiver(box, kCid, kSharer, 0, 0, 0, 0, 0);
-        LoopbackClassroom::clearCurrent();
-        QObject::connect(receiver, &ScreenShareReceiver::SSWinChange, player, [player](ushort w, ushort h, ushort) {
-            QPixmap picture(w, h);
-            picture.fill(Qt::black);
-            player->updateWholePixmap(picture);
-        });
-        QObject::connect(receiver, &ScreenShareReceiver::SSCellDraw, player,
-            [player](ushort, QRect rect, QPixmap cell) { player->updateCell(rect, cell); });
-    });
+    QTimer::singleShot(120, box, [box, room, player] { galleryWatchShare(box, room, kCid, kSharer, kViewer, player); });
     return box;
 });

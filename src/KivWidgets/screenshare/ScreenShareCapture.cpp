@@ -69,8 +69,10 @@ ScreenShareCapture::ScreenShareCapture(ScreenShareCaptureParams &params, QObject
 
 ScreenShareCapture::~ScreenShareCapture()
 {
-    if (!m_inactive)
+    if (!m_inactive) {
         sendShareClear();
+        closeHookWindow();
+    }
 }
 
 void ScreenShareCapture::start()

@@ -28,6 +28,7 @@ class ScreenShareSource;
 class ScreenShareTimer;
 class ShmImage;
 class XcbDisplay;
+class hookMsgReceiver;
 
 // What a sender captures: mode 0 a screen rectangle, 1 a native window
 // (hwnd), 2 a widget of the host (widget; in mode 0 the parent of the hook window).
@@ -141,6 +142,8 @@ private:
     QScreen *currentScreen();
     int GetMonitorIndexByPoint(const QPoint &point);
     std::vector<HWND> filterWindowIds() const;
+    void openHookWindow(QWidget *parent);
+    void closeHookWindow();
     void buildGrid(const QSize &size);
     void encodePending(const QImage &picture);
     void sendShareVideoPacket(quint16 blockIndex, quint8 pieceIndex);
@@ -205,6 +208,7 @@ private:
     std::unique_ptr<ShmImage> m_memBitmap;
     std::unique_ptr<DXGICapture> m_dxgiCapture;
     std::unique_ptr<DWMScreenCapture> m_dwmCapture;
+    QPointer<hookMsgReceiver> hookReceiver; // follows dragged windows while DWM shares
     std::unique_ptr<DesktopWindows> m_windows; // window capture's reads, on m_display
     bool m_reencodeLogged = false;
     bool m_growthLogged = false;

@@ -13,6 +13,7 @@
 #include "ScreenShareSource.h"
 #include "ShmImage.h"
 #include "XcbDisplay.h"
+#include "hookMsgReceiver.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -156,6 +157,7 @@ void ScreenShareCapture::checkScreenCaptureResource(const QRect &rect)
                 m_useGDI = true;
                 m_useDWM = false;
             }
+            openHookWindow(m_target.widget);
         }
         if (m_dwmCapture)
             emit m_dwmCapture->updateCaptureRect(highDpiScaling() ? m_nativeRect : rect);
@@ -188,6 +190,25 @@ void ScreenShareCapture::checkScreenCaptureResource(const QRect &rect)
             return;
         m_memBitmap = std::make_unique<ShmImage>(*m_display, m_nativeRect.size());
     }
+}
+
+void ScreenShareCapture::openHookWindow(QWidget *parent)
+{
+    if (hookReceiver)
+        return;
+    hookReceiver = new hookMsgReceiver(parent);
+    hookReceiver->setDWMCapture(m_dwmCapture.get());
+    hookReceiver->setCapture(this);
+    hookReceiver->startWatcher();
+    hookReceiver->hide();
+}
+
+void ScreenShareCapture::closeHookWindow()
+{
+    // A queued close, as WM_CLOSE is; the receiver deletes itself on close.
+    if (hookReceiver)
+        QMetaObject::invokeMethod(hookReceiver, &QWidget::close, Qt::QueuedConnection);
+    hookReceiver = nullptr;
 }
 
 void ScreenShareCapture::grabScreen(QImage &picture)

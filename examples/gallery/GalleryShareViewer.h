@@ -1,0 +1,27 @@
+#pragma once
+
+#include "screenshare/KivShareVideoPlayer.h"
+#include "screenshare/ScreenShareReceiver.h"
+
+#include "LoopbackClassroom.h"
+
+#include <QPixmap>
+
+// Joins the loopback classroom as a viewer of the sharer's screen and paints
+// what arrives into the player.
+inline ScreenShareReceiver *galleryWatchShare(
+    QWidget *owner, LoopbackClassroom *room, quint64 cid, quint64 sharer, quint64 viewer, KivShareVideoPlayer *player)
+{
+    room->makeCurrent();
+    room->setJoiningUser(viewer);
+    auto *receiver = new ScreenShareReceiver(owner, cid, sharer, 0, 0, 0, 0, 0);
+    LoopbackClassroom::clearCurrent();
+    QObject::connect(receiver, &ScreenShareReceiver::SSWinChange, player, [player](ushort w, ushort h, ushort) {
+        QPixmap picture(w, h);
+        picture.fill(Qt::black);
+        player->updateWholePixmap(picture);
+    });
+    QObject::connect(receiver, &ScreenShareReceiver::SSCellDraw, player,
+        [player](ushort, QRect rect, QPixmap cell) { player->updateCell(rect, cell); });
+    return receiver;
+}
