@@ -9,9 +9,12 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <atomic>
 #include <memory>
 
 namespace {
+
+std::atomic<quint64> g_revision { 0 };
 
 QString configFolder()
 {
@@ -62,6 +65,7 @@ QVariant KivSettings::getSetting(const QString &key, const QVariant &defaultValu
 void KivSettings::setSetting(const QString &key, const QVariant &value, bool syncNow)
 {
     m_settings.setValue(key, value);
+    ++g_revision;
     if (syncNow)
         m_settings.sync();
 }
@@ -126,6 +130,11 @@ QString KivSettings::getUiLang() const
 void KivSettings::setUiLang(const QString &lang)
 {
     setSetting(kUiLangKey, lang);
+}
+
+quint64 KivSettings::revision()
+{
+    return g_revision;
 }
 
 QString KivSettings::fileNameFor(const QString &name)
