@@ -18,6 +18,19 @@ endfunction()
 
 set(KIV_TEST_RUNNER ${PROJECT_SOURCE_DIR}/tests/support/run-test.sh)
 
+# kiv_add_test_run(<name> <test target> [LABELS ...] [ENVIRONMENT ...])
+# One more ctest run of a test executable, e.g. against an X server with
+# other extensions (KIV_XVFB_ARGS) or screen (KIV_XVFB_SCREEN).
+function(kiv_add_test_run name target)
+  cmake_parse_arguments(ARG "" "" "LABELS;ENVIRONMENT" ${ARGN})
+  set(platform offscreen)
+  if("x11" IN_LIST ARG_LABELS)
+    set(platform xcb)
+  endif()
+  add_test(NAME ${name} COMMAND ${KIV_TEST_RUNNER} ${platform} $<TARGET_FILE:${target}>)
+  set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "${ARG_ENVIRONMENT}")
+endfunction()
+
 # kiv_test_fast_malloc_unwind(<name>...)
 # Tests that open encrypted databases: the key derivation allocates on every
 # round, and the full unwinding of each allocation slows an open to seconds.

@@ -6,6 +6,7 @@
 // the demos whose "subsystem/name" holds it.
 
 #include "BenchRounds.h"
+#include "GalleryCatalogue.h"
 #include "GalleryRegistry.h"
 #include "GalleryStage.h"
 
@@ -52,6 +53,7 @@ qint64 timeDemo(const GalleryDemo &demo)
 int runRound(const QString &only)
 {
     qInstallMessageHandler(quiet);
+    installGalleryCatalogue();
     {
         // Style, fonts and the platform window machinery come up here.
         QWidget warmUp;

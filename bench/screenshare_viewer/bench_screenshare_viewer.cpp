@@ -1,8 +1,14 @@
-// The viewing end of screen sharing on a 1920 x 1080 picture in 256 x 256
-// tiles: reassembly and decoding of the whole grid by ScreenShareReceiver
-// against decoding the same tiles alone, and the bytes that sender, loopback
-// classroom and viewer move at 0 % and 20 % loss against the encoded tiles.
-// Ends with one summary line per figure.
+// The viewing end of screen sharing. Reassembly and decoding of a whole grid
+// by ScreenShareReceiver against decoding the same tiles alone, at 720p,
+// 1080p and 4K, in 64 and 256 px tiles, PNG and JPEG, interleaved in rounds
+// (min and median of the per-round ratio); then the bytes on each leg of the
+// loopback classroom's transport at 0 % and 20 % loss over 5 seeds, for a
+// viewer that joins a running share and one that subscribes before the
+// first picture: the sender's upload and the pieces relayed to the viewer
+// against the encoded pieces, and the pieces that answer the viewer's asks
+// against the pieces it lacked.
+#include "BenchRounds.h"
+
 #include "screenshare/ScreenInfoBlock.h"
 #include "screenshare/ScreenShareCapture.h"
 #include "screenshare/ScreenShareReceiver.h"
@@ -11,34 +17,35 @@
 #include "LoopbackClassroom.h"
 #include "ScreenShareTestSupport.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QRandomGenerator>
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <tuple>
 
 namespace {
 
-const QSize kPicture(1920, 1080);
-const QSize kTile(256, 256);
+const QSize kWirePicture(1920, 1080);
+const QSize kWireTile(256, 256);
 const quint64 kCid = 77;
 const quint64 kSharer = 5;
 const quint64 kViewer = 6;
+constexpr int kDecodeRounds = 7;
+constexpr int kSeeds = 5;
 
 // A classroom desktop: a slide with text, a photo-like noisy panel and a tool bar.
-QImage classroomFrame()
+QImage classroomFrame(const QSize &size)
 {
-    QImage image(kPicture, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     image.fill(QColor(236, 240, 244));
     QPainter p(&image);
-    p.fillRect(0, 0, kPicture.width(), 56, QColor(28, 36, 52));
+    p.scale(size.width() / 1920.0, size.height() / 1080.0);
+    p.fillRect(0, 0, 1920, 56, QColor(28, 36, 52));
     p.fillRect(120, 110, 1100, 860, Qt::white);
     p.setPen(QColor(30, 30, 30));
     QFont font = p.font();
@@ -58,36 +65,29 @@ QImage classroomFrame()
 }
 
 struct EncodedGrid {
+    QSize picture;
     ShareTileGrid grid;
     QByteArray info;
     QVector<QList<QByteArray>> pieces; // per block
-    qint64 bytes = 0;
 };
 
-const EncodedGrid &encodedGrid()
+EncodedGrid encodeGrid(const QSize &picture, const QSize &tile, const QString &format)
 {
-    static const EncodedGrid encoded = [] {
-        EncodedGrid e;
-        const QImage frame = classroomFrame();
-        e.grid = shareTileGrid(kPicture, kTile);
-        const quint16 values[ScreenInfoBlock::FieldCount]
-            = { e.grid.tileWidth, e.grid.tileHeight, quint16(kPicture.width()), quint16(kPicture.height()) };
-        writeScreenInfo(&e.info, values);
-        for (int i = 0; i < e.grid.count(); ++i) {
-            const QByteArray bytes
-                = encodeShareTile(frame.copy(e.grid.blockRect(kPicture, i)), QStringLiteral("PNG"), -1).bytes;
-            e.bytes += bytes.size();
-            e.pieces.append(cutSharePieces(bytes));
-        }
-        return e;
-    }();
-    return encoded;
+    EncodedGrid e;
+    e.picture = picture;
+    const QImage frame = classroomFrame(picture);
+    e.grid = shareTileGrid(picture, tile);
+    const quint16 values[ScreenInfoBlock::FieldCount]
+        = { e.grid.tileWidth, e.grid.tileHeight, quint16(picture.width()), quint16(picture.height()) };
+    writeScreenInfo(&e.info, values);
+    for (int i = 0; i < e.grid.count(); ++i)
+        e.pieces.append(cutSharePieces(encodeShareTile(frame.copy(e.grid.blockRect(picture, i)), format, -1).bytes));
+    return e;
 }
 
 // One viewer taking the whole grid: a description, then every piece.
-int viewerTakesTheGrid()
+int viewerTakesTheGrid(const EncodedGrid &e)
 {
-    const EncodedGrid &e = encodedGrid();
     ScreenShareReceiver receiver(nullptr, kCid, kSharer, 0, 0, 0, 0, 0);
     int drawn = 0;
     QObject::connect(&receiver, &ScreenShareReceiver::SSCellDraw,
@@ -125,9 +125,8 @@ int viewerTakesTheGrid()
 }
 
 // The same tiles decoded on their own, each from its joined pieces.
-int decodeTilesAlone()
+int decodeTilesAlone(const EncodedGrid &e)
 {
-    const EncodedGrid &e = encodedGrid();
     int drawn = 0;
     for (const QList<QByteArray> &pieces : e.pieces) {
         QByteArray bytes;
@@ -139,59 +138,26 @@ int decodeTilesAlone()
     return drawn;
 }
 
-void BM_ViewerReassemblesAndDecodes(benchmark::State &state)
-{
-    int drawn = 0;
-    for (auto _ : state)
-        drawn = viewerTakesTheGrid();
-    state.counters["tiles"] = drawn;
-}
-
-void BM_DecodeTilesAlone(benchmark::State &state)
-{
-    int drawn = 0;
-    for (auto _ : state)
-        drawn = decodeTilesAlone();
-    state.counters["tiles"] = drawn;
-}
-
-BENCHMARK(BM_ViewerReassemblesAndDecodes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DecodeTilesAlone)->Unit(benchmark::kMillisecond);
-
-// Best of a few runs, in milliseconds.
-template <typename Fn> double bestOf(int runs, Fn fn)
-{
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        benchmark::DoNotOptimize(fn());
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
-
-// Fixed fields of each message besides its buffers, as the messages carry them.
-constexpr qint64 kPieceFields = 8 + 1 + 4 + 4 + 2 + 2 + 4 + 1 + 1 + 1 + 8; // cid ... share flag, source uid
-constexpr qint64 kAckFields = 8 + 8 + 2 + 4 + 1 + 1; // one entry of one piece
-constexpr qint64 kDescFields = 8 + 1 + 4 + 4 + 2 + 8; // plus the info and 7 bytes per block
-
+// Bytes of one share, leg by leg, as the transport carried them.
 struct WireFigures {
     bool converged = false;
     qint64 simulatedMs = 0;
-    qint64 encodedBytes = 0; // every distinct piece the sender made, once
-    qint64 uploadBytes = 0; // what the sender sent, resends included
-    qint64 downloadBytes = 0; // pieces relayed or answering asks, acknowledgements and descriptions
-    LoopbackClassroom::Stats stats;
+    qint64 encoded = 0; // every distinct piece the sender made, once, as a piece message
+    qint64 upload = 0; // what the sender sent, resends and lost pieces included
+    qint64 relayed = 0; // pieces relayed to the viewer, lost ones too
+    qint64 askReplies = 0; // pieces answering the viewer's asks, lost ones too
+    qint64 lacked = 0; // pieces the viewer needed and did not take from the relay
+    qint64 descriptions = 0;
 };
 
 // The viewer subscribes before the first picture (its pieces are relayed
 // before it has a description, so it drops them and asks again) or joins a
 // running share.
-WireFigures shareOnce(double loss, bool joinLate)
+WireFigures shareOnce(double loss, bool joinLate, quint32 seed)
 {
     WireFigures figures;
-    LoopbackClassroom room(kCid, 20240611);
+    static const QImage frame = classroomFrame(kWirePicture);
+    LoopbackClassroom room(kCid, seed);
     room.makeCurrent();
     if (loss > 0) {
         for (auto path : { LoopbackClassroom::Path::Upload, LoopbackClassroom::Path::Relay,
@@ -202,16 +168,16 @@ WireFigures shareOnce(double loss, bool joinLate)
     ScreenShareTest::ManualClock clock;
     clock.setBeforeFire([&room] { room.flush(); });
     ScreenShareTest::FakeSourceScope source;
-    source.screen->frame = classroomFrame();
+    source.screen->frame = frame;
 
     room.setJoiningUser(kSharer);
     ScreenShareCaptureParams params;
-    params.captureRect = QRect(QPoint(0, 0), kPicture);
-    params.tileSize = kTile;
+    params.captureRect = QRect(QPoint(0, 0), kWirePicture);
+    params.tileSize = kWireTile;
     params.cid = kCid;
     params.uid = kSharer;
     params.fileFormat = QStringLiteral("PNG");
-    params.maxImageSize = kPicture;
+    params.maxImageSize = kWirePicture;
     ScreenShareCapture sender(params);
     std::unique_ptr<ScreenShareReceiver> receiver;
     std::set<int> drawn;
@@ -231,7 +197,7 @@ WireFigures shareOnce(double loss, bool joinLate)
         room.flush();
         join();
     }
-    const int blocks = encodedGrid().grid.count();
+    const int blocks = shareTileGrid(kWirePicture, kWireTile).count();
     while (!(intact && int(drawn.size()) == blocks) && figures.simulatedMs < 600000) {
         clock.advance(50);
         room.flush();
@@ -239,21 +205,54 @@ WireFigures shareOnce(double loss, bool joinLate)
     }
     figures.converged = intact && int(drawn.size()) == blocks;
 
-    std::set<std::tuple<int, quint32, int>> distinct;
+    // The pieces of the last version of every block, and their sizes on the wire.
+    std::map<std::tuple<int, quint32, int>, int> needed;
+    std::map<int, quint32> lastVersion;
+    for (const LoopbackClassroom::VideoRecord &r : room.videoLog())
+        lastVersion[r.blockIndex] = std::max(lastVersion[r.blockIndex], r.blockVersion);
     for (const LoopbackClassroom::VideoRecord &r : room.videoLog()) {
-        figures.uploadBytes += r.piece.size() + r.info.size() + kPieceFields;
-        if (distinct.insert({ r.blockIndex, r.blockVersion, r.pieceIndex }).second)
-            figures.encodedBytes += r.piece.size();
+        if (r.blockVersion == lastVersion[r.blockIndex])
+            needed[{ r.blockIndex, r.blockVersion, r.pieceIndex }]
+                = LoopbackClassroom::pieceWireBytes(r.info.size(), r.piece.size());
     }
-    figures.stats = room.stats();
-    const qint64 meanPiece = distinct.empty() ? 0 : figures.encodedBytes / qint64(distinct.size());
-    const qint64 infoBytes = encodedGrid().info.size();
-    figures.downloadBytes
-        = qint64(figures.stats.piecesRelayed + figures.stats.askReplies) * (meanPiece + infoBytes + kPieceFields)
-        + qint64(figures.stats.acksSent) * kAckFields
-        + qint64(figures.stats.descriptionsSent) * (kDescFields + infoBytes + 7 * blocks);
+    for (const auto &entry : needed)
+        figures.encoded += entry.second;
+    figures.upload = qint64(room.stats().uploadBytes);
+
+    // What the viewer lacked: the needed pieces that first reached it, once
+    // it held a description, in answer to an ask rather than relayed.
+    bool described = false;
+    std::map<std::tuple<int, quint32, int>, LoopbackClassroom::Path> firstArrival;
+    for (const LoopbackClassroom::DeliveryRecord &d : room.deliveryLog()) {
+        if (d.toUid != kViewer)
+            continue;
+        switch (d.path) {
+        case LoopbackClassroom::Path::Description:
+            described = described || !d.lost;
+            figures.descriptions += d.bytes;
+            break;
+        case LoopbackClassroom::Path::Relay:
+        case LoopbackClassroom::Path::AskReply:
+            (d.path == LoopbackClassroom::Path::Relay ? figures.relayed : figures.askReplies) += d.bytes;
+            if (described && !d.lost)
+                firstArrival.insert({ { d.blockIndex, d.blockVersion, d.pieceIndex }, d.path });
+            break;
+        default:
+            break;
+        }
+    }
+    for (const auto &entry : needed) {
+        const auto arrival = firstArrival.find(entry.first);
+        if (arrival == firstArrival.end() || arrival->second != LoopbackClassroom::Path::Relay)
+            figures.lacked += entry.second;
+    }
     LoopbackClassroom::clearCurrent();
     return figures;
+}
+
+double ratio(qint64 part, qint64 whole)
+{
+    return whole > 0 ? double(part) / double(whole) : 0.0;
 }
 
 } // namespace
@@ -263,31 +262,67 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("default.info=false")); // a line per description and cycle
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
 
-    const EncodedGrid &e = encodedGrid();
-    std::printf("\nsummary grid: %d tiles of %dx%d, %lld encoded bytes in PNG\n", e.grid.count(), kTile.width(),
-        kTile.height(), static_cast<long long>(e.bytes));
-    const double viewer = bestOf(7, viewerTakesTheGrid);
-    const double alone = bestOf(7, decodeTilesAlone);
-    std::printf("summary viewer reassembly and decode: %.2f ms, tiles decoded alone: %.2f ms, viewer / alone = %.2f\n",
-        viewer, alone, alone > 0 ? viewer / alone : 0.0);
-    for (bool joinLate : { false, true }) {
-        for (double loss : { 0.0, 0.2 }) {
-            const WireFigures f = shareOnce(loss, joinLate);
-            const double total = double(f.uploadBytes + f.downloadBytes);
-            std::printf("summary wire, viewer %s, %2.0f %% loss: %s after %lld ms; encoded %lld bytes, sender "
-                        "uploaded %lld, viewer side %lld (estimated from counts); wire / encoded = %.2f; relayed "
-                        "%llu, ask replies %llu, lost %llu\n",
-                joinLate ? "joins a running share" : "subscribes first", loss * 100,
-                f.converged ? "converged" : "NOT CONVERGED", static_cast<long long>(f.simulatedMs),
-                static_cast<long long>(f.encodedBytes), static_cast<long long>(f.uploadBytes),
-                static_cast<long long>(f.downloadBytes), f.encodedBytes > 0 ? total / double(f.encodedBytes) : 0.0,
-                static_cast<unsigned long long>(f.stats.piecesRelayed),
-                static_cast<unsigned long long>(f.stats.askReplies), static_cast<unsigned long long>(f.stats.lost));
+    // Decoding: reassembly by the viewer against decoding alone, in rounds.
+    struct DecodeCase {
+        QString name;
+        int viewer;
+        int alone;
+    };
+    std::vector<std::unique_ptr<EncodedGrid>> grids;
+    QVector<DecodeCase> cases;
+    BenchRounds rounds;
+    for (const QSize &picture : { QSize(1280, 720), QSize(1920, 1080), QSize(3840, 2160) }) {
+        for (int side : { 64, 256 }) {
+            for (const QString &format : { QStringLiteral("PNG"), QStringLiteral("JPG") }) {
+                grids.push_back(std::make_unique<EncodedGrid>(encodeGrid(picture, QSize(side, side), format)));
+                const EncodedGrid *e = grids.back().get();
+                const QString name
+                    = QStringLiteral("%1x%2 %3 px %4").arg(picture.width()).arg(picture.height()).arg(side).arg(format);
+                DecodeCase c { name, 0, 0 };
+                c.viewer = rounds.add(QStringLiteral("viewer ") + name,
+                    [e] { return BenchRounds::timeIt([e] { viewerTakesTheGrid(*e); }); });
+                c.alone = rounds.add(QStringLiteral("alone ") + name,
+                    [e] { return BenchRounds::timeIt([e] { decodeTilesAlone(*e); }); });
+                cases << c;
+            }
         }
     }
-    benchmark::Shutdown();
+    rounds.run(kDecodeRounds);
+    std::printf("Reassembly and decoding of a whole grid, one round each:\n");
+    rounds.printTimes();
+    std::printf("\nViewer / decoding alone:\n");
+    for (const DecodeCase &c : cases)
+        rounds.printRatio(c.viewer, c.alone);
+
+    // The wire, leg by leg, over seeds.
+    std::printf("\nWire bytes per leg, %dx%d in %d px PNG tiles, %d seeds (min / median over seeds):\n",
+        kWirePicture.width(), kWirePicture.height(), kWireTile.width(), kSeeds);
+    for (bool joinLate : { true, false }) {
+        for (double loss : { 0.0, 0.2 }) {
+            QVector<double> upload;
+            QVector<double> relayed;
+            QVector<double> asks;
+            int converged = 0;
+            qint64 encoded = 0;
+            for (quint32 seed = 1; seed <= quint32(kSeeds); ++seed) {
+                const WireFigures f = shareOnce(loss, joinLate, seed * 7919u);
+                converged += f.converged ? 1 : 0;
+                encoded = f.encoded;
+                upload << ratio(f.upload, f.encoded);
+                relayed << ratio(f.relayed, f.encoded);
+                asks << ratio(f.askReplies, f.lacked);
+            }
+            const char *who = joinLate ? "joining viewer" : "early viewer";
+            std::printf("%-14s %2.0f %% loss: converged %d/%d, encoded %lld bytes\n", who, loss * 100, converged,
+                kSeeds, static_cast<long long>(encoded));
+            std::printf("  sender upload / encoded     min %.2f  median %.2f\n", BenchRounds::minOf(upload),
+                BenchRounds::medianOf(upload));
+            std::printf("  relayed to viewer / encoded min %.2f  median %.2f\n", BenchRounds::minOf(relayed),
+                BenchRounds::medianOf(relayed));
+            std::printf("  ask replies / lacked        min %.2f  median %.2f%s\n", BenchRounds::minOf(asks),
+                BenchRounds::medianOf(asks), joinLate && loss > 0 ? "  (goal <= 1.35)" : "");
+        }
+    }
     return 0;
 }

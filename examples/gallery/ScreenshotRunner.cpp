@@ -1,5 +1,6 @@
 #include "ScreenshotRunner.h"
 
+#include "GalleryCatalogue.h"
 #include "GalleryRegistry.h"
 #include "GalleryStage.h"
 
@@ -17,11 +18,13 @@ namespace {
 QStringList g_problems;
 QtMessageHandler g_previousHandler = nullptr;
 
-// The offscreen platform says this whenever a window's size limits change,
-// which any demo in a layout does; it is no fault of the demo.
+// The offscreen platform says these whenever a window's size limits change,
+// which any demo in a layout does, or a window is raised, as a host shows its
+// dialogs; they are no fault of the demo.
 bool isPlatformLimitation(const QString &text)
 {
-    return text == QLatin1String("This plugin does not support propagateSizeHints()");
+    return text == QLatin1String("This plugin does not support propagateSizeHints()")
+        || text == QLatin1String("This plugin does not support raise()");
 }
 
 void recordProblems(QtMsgType type, const QMessageLogContext &context, const QString &text)
@@ -65,13 +68,14 @@ QString fileStem(const QString &name)
 
 } // namespace
 
-int runScreenshots(const QString &directory)
+int runScreenshots(const QString &directory, MissingTextIds &misses)
 {
     g_previousHandler = qInstallMessageHandler(recordProblems);
     int failures = 0;
     const QVector<GalleryDemo> demos = GalleryRegistry::demos();
     for (const GalleryDemo &demo : demos) {
         g_problems.clear();
+        misses.take();
         QString failure;
         QImage image;
         {
@@ -88,6 +92,14 @@ int runScreenshots(const QString &directory)
         settle(20);
         if (failure.isEmpty() && !g_problems.isEmpty())
             failure = QStringLiteral("Qt warned: ") + g_problems.join(QStringLiteral(" | "));
+        const QStringList missed = misses.take();
+        if (!missed.isEmpty()) {
+            if (!failure.isEmpty())
+                failure += QStringLiteral("; ");
+            failure += QStringLiteral("text ids missing from the gallery catalogue "
+                                      "(examples/gallery/translations/kivgallery_en.ts): ")
+                + missed.join(QStringLiteral(", "));
+        }
 
         const QString folder = directory + QLatin1Char('/') + demo.subsystem;
         QDir().mkpath(folder);

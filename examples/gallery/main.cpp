@@ -1,3 +1,4 @@
+#include "GalleryCatalogue.h"
 #include "GalleryWindow.h"
 #include "ScreenshotRunner.h"
 
@@ -16,13 +17,19 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.addHelpOption();
     QCommandLineOption screenshots(QStringLiteral("screenshots"),
-                                   QStringLiteral("Show every demo in turn and save DIR/<subsystem>/<demo>.png."),
-                                   QStringLiteral("DIR"));
+        QStringLiteral("Show every demo in turn and save DIR/<subsystem>/<demo>.png."), QStringLiteral("DIR"));
     parser.addOption(screenshots);
     parser.process(app);
 
+    // Before the catalogue, so that it hears only the lookups the catalogue misses.
+    MissingTextIds misses;
     if (parser.isSet(screenshots))
-        return runScreenshots(parser.value(screenshots)) == 0 ? 0 : 1;
+        QCoreApplication::installTranslator(&misses);
+    if (!installGalleryCatalogue())
+        qWarning("kivgallery: the English catalogue did not load");
+
+    if (parser.isSet(screenshots))
+        return runScreenshots(parser.value(screenshots), misses) == 0 ? 0 : 1;
 
     GalleryWindow window;
     window.show();

@@ -47,10 +47,7 @@ KivSettings *KivSettings::instance(const QString &name)
     return it->get();
 }
 
-KivSettings::KivSettings(const QString &fileName)
-    : m_settings(fileName, QSettings::IniFormat)
-{
-}
+KivSettings::KivSettings(const QString &fileName) : m_settings(fileName, QSettings::IniFormat) { }
 
 QString KivSettings::fileName() const
 {
@@ -88,6 +85,11 @@ QString KivSettings::getUploadFilesPath() const
 void KivSettings::setUploadFilesPath(const QString &path)
 {
     setSetting(kUploadFilesPathKey, path);
+}
+
+bool KivSettings::getMulScreenSharingNormalModeFlag() const
+{
+    return getSetting(QStringLiteral("MulScreenSharingNormalMode"), false).toBool();
 }
 
 QString KivSettings::getWebUseLang() const

@@ -33,6 +33,9 @@ public:
     QString getUploadFilesPath() const;
     void setUploadFilesPath(const QString &path);
 
+    // The user's choice of the normal multi-screen sharing mode; off by default.
+    bool getMulScreenSharingNormalModeFlag() const;
+
     // Language of web pages ("WebUseLang"); "zh_CN" until one is set.
     QString getWebUseLang() const;
     void setWebUseLang(const QString &language);
@@ -52,6 +55,7 @@ public:
     // are 2 (shown) and 1 (not today); other calls name no reminder.
     bool needGuestureReminder(quint64 uid, int type) const;
     void setGuestureReminderStatus(quint64 uid, int type, int status);
+
     // The user-interface language ("zh_CN", "en_US", ...); the system's until one is set.
     QString getUiLang() const;
     void setUiLang(const QString &lang);

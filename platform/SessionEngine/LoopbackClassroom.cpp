@@ -139,6 +139,12 @@ LoopbackClassroom::Stats Room::stats() const
     return m_stats;
 }
 
+QVector<LoopbackClassroom::DeliveryRecord> Room::deliveryLog() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_deliveryLog;
+}
+
 QVector<LoopbackClassroom::VideoRecord> Room::videoLog() const
 {
     QMutexLocker lock(&m_mutex);
@@ -155,6 +161,7 @@ void Room::clearLogs()
 {
     QMutexLocker lock(&m_mutex);
     m_videoLog.clear();
+    m_deliveryLog.clear();
     m_controlLog.clear();
 }
 
@@ -179,15 +186,79 @@ void Room::postNow(CommandScreenShare *to, std::shared_ptr<Message> message, Sig
     hop(to, hops, [to, message, signal] { emit(to->*signal)(message); }, token);
 }
 
+namespace {
+
+// Bytes on the wire: the fixed fields, a u32 length before each buffer, and
+// for a block list a u16 count and per entry its fields and piece indexes.
+constexpr int kBufferLength = 4;
+
+int blockListBytes(const std::vector<VideoDataBlock> &blocks)
+{
+    int bytes = 2;
+    for (const VideoDataBlock &b : blocks)
+        bytes += 2 + 4 + 1 + 1 + int(b.pieces.size());
+    return bytes;
+}
+
+int wireBytes(const KV::MultiwayShareData::Down &m)
+{
+    return LoopbackClassroom::pieceWireBytes(int(m.GetScreenInfo().length()), int(m.GetPacketData().length()));
+}
+
+int wireBytes(const KV::MultiwayShareDataAck &m)
+{
+    return 8 + 8 + blockListBytes(m.GetBlocklist());
+}
+
+int wireBytes(const KV::MultiwayScreenDescriptionTransmit &m)
+{
+    return 8 + 1 + 4 + 4 + kBufferLength + int(m.GetScreenInfo().length()) + 2 + blockListBytes(m.GetBlocklist()) + 8;
+}
+
+int wireBytes(const KV::MultiwayShareContrl::Down &)
+{
+    return 8 + 1 + 4 + 4 + 1 + 1 + 8;
+}
+
+int wireBytes(const KV::ClassGroupTransferData::Response &m)
+{
+    return 8 + kBufferLength + int(m.GetData().length());
+}
+
+} // namespace
+
+template <typename Message>
+void Room::record(const CommandScreenShare *to, Path path, const Message &message, bool lost)
+{
+    LoopbackClassroom::DeliveryRecord record;
+    record.path = path;
+    record.lost = lost;
+    for (const Member &m : m_members) {
+        if (m.transport == to)
+            record.toUid = m.uid;
+    }
+    record.bytes = wireBytes(message);
+    if constexpr (std::is_same_v<Message, KV::MultiwayShareData::Down>) {
+        record.isPiece = true;
+        record.blockIndex = message.GetBlockOffset();
+        record.blockVersion = message.GetBlockVersion();
+        record.pieceIndex = message.GetPacketOffset();
+    }
+    m_deliveryLog.append(record);
+}
+
 template <typename Message>
 void Room::post(CommandScreenShare *to, Path path, const Message &message, Signal<Message> signal)
 {
     const auto loss = m_loss.find(path);
-    if (loss != m_loss.end() && roll(loss->second)) {
+    const bool lost = loss != m_loss.end() && roll(loss->second);
+    const int copies = lost ? 1 : (roll(m_duplication) ? 2 : 1);
+    for (int i = 0; i < copies && m_recording; ++i)
+        record(to, path, message, lost);
+    if (lost) {
         ++m_stats.lost;
         return;
     }
-    const int copies = roll(m_duplication) ? 2 : 1;
     if (copies > 1)
         ++m_stats.duplicated;
     for (int i = 0; i < copies; ++i) {
@@ -256,6 +327,7 @@ void Room::video(CommandScreenShare *from, const LoopbackClassroom::VideoRecord 
         return;
     if (m_recording)
         m_videoLog.append(r);
+    m_stats.uploadBytes += quint64(LoopbackClassroom::pieceWireBytes(r.info.size(), r.piece.size()));
     const auto upload = m_loss.find(Path::Upload);
     if (upload != m_loss.end() && roll(upload->second)) {
         ++m_stats.lost;
@@ -433,6 +505,14 @@ void Room::custom(CommandScreenShare *from, quint64 targetUid, const QByteArray 
 
 using SessionEngineDetail::Room;
 
+int LoopbackClassroom::pieceWireBytes(int infoBytes, int pieceBytes)
+{
+    // cid, group, screen, screen version, total blocks, index, block version,
+    // piece count and index, share flag, source uid; then both buffers, each
+    // after its u32 length.
+    return 8 + 1 + 4 + 4 + 2 + 2 + 4 + 1 + 1 + 1 + 8 + 4 + infoBytes + 4 + pieceBytes;
+}
+
 LoopbackClassroom::LoopbackClassroom(quint64 channelId, quint32 seed, QObject *parent)
     : QObject(parent), m_room(std::make_shared<Room>(channelId, seed))
 {
@@ -517,6 +597,11 @@ LoopbackClassroom::Stats LoopbackClassroom::stats() const
 void LoopbackClassroom::setRecording(bool on)
 {
     m_room->setRecording(on);
+}
+
+QVector<LoopbackClassroom::DeliveryRecord> LoopbackClassroom::deliveryLog() const
+{
+    return m_room->deliveryLog();
 }
 
 QVector<LoopbackClassroom::VideoRecord> LoopbackClassroom::videoLog() const

@@ -42,6 +42,7 @@ public:
         quint64 descriptionsSent = 0;
         quint64 askReplies = 0;
         quint64 asksReceived = 0; // ask messages that reached the server
+        quint64 uploadBytes = 0; // bytes of every piece the senders sent, lost ones too
         quint64 controlsRelayed = 0;
         quint64 customDelivered = 0;
         quint64 lost = 0;
@@ -74,6 +75,22 @@ public:
         quint8 shareFlag = 0;
     };
 
+    // One message the server sent on a delivery path, lost ones too, with
+    // the bytes its fields take on the wire; pieces name their block and piece.
+    struct DeliveryRecord {
+        Path path = Path::Relay;
+        bool lost = false;
+        quint64 toUid = 0;
+        int bytes = 0;
+        bool isPiece = false;
+        quint16 blockIndex = 0;
+        quint32 blockVersion = 0;
+        quint8 pieceIndex = 0;
+    };
+
+    // The bytes a piece message takes on the wire: its fixed fields and both buffers.
+    static int pieceWireBytes(int infoBytes, int pieceBytes);
+
     explicit LoopbackClassroom(quint64 channelId, quint32 seed = 1, QObject *parent = nullptr);
     // Transports still joined are detached; their calls go nowhere from then on.
     ~LoopbackClassroom() override;
@@ -97,6 +114,7 @@ public:
     void setRecording(bool on); // on by default
     QVector<VideoRecord> videoLog() const;
     QVector<ControlRecord> controlLog() const;
+    QVector<DeliveryRecord> deliveryLog() const;
     void clearLogs();
 
     // Server-side deliveries to every transport of a user, bypassing the knobs.

@@ -39,6 +39,7 @@ public:
     void setRecording(bool on);
     LoopbackClassroom::Stats stats() const;
     QVector<LoopbackClassroom::VideoRecord> videoLog() const;
+    QVector<LoopbackClassroom::DeliveryRecord> deliveryLog() const;
     QVector<LoopbackClassroom::ControlRecord> controlLog() const;
     void clearLogs();
     int pendingDeliveries() const { return m_inFlight->load(); }
@@ -88,6 +89,8 @@ private:
     template <typename Message>
     void post(CommandScreenShare *to, Path path, const Message &message, Signal<Message> signal);
     template <typename Message>
+    void record(const CommandScreenShare *to, Path path, const Message &message, bool lost);
+    template <typename Message>
     void postNow(CommandScreenShare *to, std::shared_ptr<Message> message, Signal<Message> signal, int hops);
     std::shared_ptr<KV::MultiwayShareData::Down> piece(const ScreenKey &key, const Screen &screen,
                                                        quint16 index, const Block &block, quint8 k) const;
@@ -105,6 +108,7 @@ private:
     bool m_recording = true;
     LoopbackClassroom::Stats m_stats;
     QVector<LoopbackClassroom::VideoRecord> m_videoLog;
+    QVector<LoopbackClassroom::DeliveryRecord> m_deliveryLog;
     QVector<LoopbackClassroom::ControlRecord> m_controlLog;
     std::shared_ptr<std::atomic<int>> m_inFlight = std::make_shared<std::atomic<int>>(0);
 };

@@ -75,6 +75,8 @@ private slots:
     void blockLostOnTheWayConvergesAfterHeartbeat();
     void resizeEmitsWinChangeAndConverges();
     void clearMakesTheViewerSubscribeAgain();
+    void earlyAndJoiningViewersConverge_data();
+    void earlyAndJoiningViewersConverge();
 
 private:
     void startSharing();
@@ -245,6 +247,46 @@ void TestScreenShareViewerLoop::clearMakesTheViewerSubscribeAgain()
     QVERIFY(runUntilConverged(3000) >= 0);
     QVERIFY(m_room->stats().descriptionsSent > descriptionsBefore);
     QCOMPARE(m_viewer->winChanges, 1); // same size: no new picture size
+}
+
+void TestScreenShareViewerLoop::earlyAndJoiningViewersConverge_data()
+{
+    QTest::addColumn<bool>("joins");
+    QTest::addColumn<double>("loss");
+    QTest::newRow("subscribed before the first picture, no loss") << false << 0.0;
+    QTest::newRow("subscribed before the first picture, 20 % loss") << false << 0.2;
+    QTest::newRow("joining a running share, no loss") << true << 0.0;
+    QTest::newRow("joining a running share, 20 % loss") << true << 0.2;
+}
+
+void TestScreenShareViewerLoop::earlyAndJoiningViewersConverge()
+{
+    QFETCH(bool, joins);
+    QFETCH(double, loss);
+    m_clock = std::make_unique<ManualClock>();
+    m_clock->setBeforeFire([this] { m_room->flush(); });
+    for (auto path :
+        { LoopbackClassroom::Path::Upload, LoopbackClassroom::Path::Relay, LoopbackClassroom::Path::Ack,
+            LoopbackClassroom::Path::Description, LoopbackClassroom::Path::AskReply, LoopbackClassroom::Path::Control })
+        m_room->setLoss(path, loss);
+    m_room->setJoiningUser(kSharer);
+    ScreenShareCaptureParams params = paramsFor(m_widget.get());
+    m_capture = std::make_unique<ScreenShareCapture>(params);
+    if (!joins) {
+        m_room->setJoiningUser(kViewer);
+        m_viewer = std::make_unique<Viewer>();
+    }
+    m_capture->start();
+    if (joins) {
+        // The first grid is out before the viewer comes.
+        m_clock->advance(ScreenShareCapture::kStartDelayMs + ScreenShareCapture::kTickMs);
+        m_room->flush();
+        QVERIFY(m_room->stats().piecesUploaded > 0);
+        m_room->setJoiningUser(kViewer);
+        m_viewer = std::make_unique<Viewer>();
+    }
+    QVERIFY(runUntilConverged(30000) >= 0);
+    QCOMPARE(int(m_viewer->draws.size()), blocksOf(m_widget->size()));
 }
 
 QTEST_MAIN(TestScreenShareViewerLoop)

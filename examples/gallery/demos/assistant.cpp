@@ -4,10 +4,12 @@
 #include "assistant/BallLikeWidget.h"
 #include "assistant/FeedBackWidget.h"
 #include "assistant/MoxiToolTip.h"
+#include "assistant/VirtualAiFeedBackWidget.h"
 #include "assistant/VoiceDescWidget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -99,4 +101,34 @@ KIV_GALLERY_DEMO("assistant", "AIBallSetWidget", [](QWidget *stage) -> QWidget *
         layout->addWidget(picture);
     }
     return area;
+});
+
+KIV_GALLERY_DEMO("assistant", "VirtualAiFeedBackWidget", [](QWidget *stage) -> QWidget * {
+    auto *room = darkStage(stage, QSize(760, 420));
+    auto *assistant = new VirtualAiFeedBackWidget(1.0, room);
+    assistant->setMoveScope(QRect(280, 0, assistant->width(), room->height()));
+    assistant->setBasePos(QPoint(280, 120));
+    // The flags travel by reference: only a direct connection can fill them.
+    QObject::connect(
+        assistant, &VirtualAiFeedBackWidget::signalGetMoxiBallSetInfo, room,
+        [](bool &text, bool &sound) {
+            text = true;
+            sound = true;
+            return true;
+        },
+        Qt::DirectConnection);
+    assistant->moxiAwakeStateChanged(true);
+    auto *speak = new QPushButton(QStringLiteral("Say something"), room);
+    speak->move(12, 12);
+    QObject::connect(speak, &QPushButton::clicked, assistant,
+        [assistant] { assistant->receiveVoiceText(QStringLiteral("Open the timer for five minutes"), true); });
+    auto *tip = new QPushButton(QStringLiteral("Feedback tip"), room);
+    tip->move(12, 48);
+    QObject::connect(tip, &QPushButton::clicked, assistant,
+        [assistant] { assistant->setFeedbackTip(QStringLiteral("The timer is running")); });
+    QTimer::singleShot(0, assistant, [assistant] {
+        assistant->receiveVoiceText(QStringLiteral("Open the timer"), false);
+        assistant->receiveVoiceText(QStringLiteral("Open a timer for five"), false);
+    });
+    return room;
 });

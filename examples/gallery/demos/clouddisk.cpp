@@ -47,8 +47,9 @@ KIV_GALLERY_DEMO("clouddisk", "SaveToCloudDiskWidget", [](QWidget *stage) -> QWi
         share -= 35;
     }
     QLabel *picture = pictureOf(panel, stage);
-    // The rows live on until their preparation answers.
-    panel->setParent(picture, panel->windowFlags());
+    // The rows live on until their preparation answers; re-parenting the
+    // panel would polish its whole style sheet again.
+    QObject::connect(picture, &QObject::destroyed, panel, &QObject::deleteLater);
     return picture;
 });
 

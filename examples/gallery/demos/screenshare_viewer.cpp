@@ -1,4 +1,5 @@
 #include "GalleryRegistry.h"
+#include "GalleryTickingWidget.h"
 
 #include "screenshare/KivShareVideoPlayer.h"
 #include "screenshare/ScreenShareCapture.h"
@@ -21,16 +22,10 @@ const quint64 kViewer = 2;
 const QSize kPicture(240, 160);
 
 // Something that keeps changing: a clock and a ball going round.
-class DemoClock : public QWidget
+class DemoClock : public GalleryTickingWidget
 {
 public:
-    explicit DemoClock(QWidget *parent) : QWidget(parent)
-    {
-        setFixedSize(kPicture);
-        auto *timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
-        timer->start(100);
-    }
+    explicit DemoClock(QWidget *parent) : GalleryTickingWidget(kPicture, parent) { }
 
 protected:
     void paintEvent(QPaintEvent *) override

@@ -40,6 +40,8 @@ KIV_GALLERY_DEMO("tips", "SWTipWidget", [](QWidget *stage) -> QWidget * {
 
 KIV_GALLERY_DEMO("tips", "ErrorWidget", [](QWidget *stage) -> QWidget * {
     auto *panel = new ErrorWidget(stage);
+    // A list area's size, wide enough for the hint on one line.
+    panel->setFixedSize(360, 228);
     panel->setTheme(ErrorWidget::IM);
     panel->setErrorHintWithReload(QStringLiteral("The course list could not be loaded."));
     return panel;

@@ -8,6 +8,7 @@
 #include "tips/notices/QBalloonTip.h"
 #include "tips/notices/QMyWaiting.h"
 
+#include <QFont>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -31,12 +32,13 @@ KIV_GALLERY_DEMO("tips", "KivCustomLoadingButton", [](QWidget *stage) -> QWidget
     return page;
 });
 
-KIV_GALLERY_DEMO("tips", "KivSingleBtnTipDialog", [](QWidget *) -> QWidget * {
-    // Shown as a window of its own: showDialog would raise and activate it.
+KIV_GALLERY_DEMO("tips", "KivSingleBtnTipDialog", [](QWidget *stage) -> QWidget * {
+    // Shown as the host shows it: showDialog lays the body out for its text.
     auto *dialog = new KivSingleBtnTipDialog;
     dialog->setTitle(QStringLiteral("Microphone is off"));
     dialog->setContent(QStringLiteral("The teacher has turned off the microphones of all students. "
                                       "You can speak again when the teacher allows it."));
+    dialog->showDialog(stage);
     return dialog;
 });
 
@@ -110,6 +112,10 @@ KIV_GALLERY_DEMO("tips", "BlankMessageTip", [](QWidget *stage) -> QWidget * {
     page->setObjectName(QStringLiteral("page"));
     page->setStyleSheet(QStringLiteral("QWidget#page{background: #e8eaed;}"));
     BlankMessageTip *tip = BlankMessageTip::createInstance(page);
+    // The tip measures its text at 12 px; a client gives it that font.
+    QFont font = tip->font();
+    font.setPixelSize(12);
+    tip->setFont(font);
     tip->setText(QStringLiteral("Link copied"));
     tip->showWidget(QPoint(90, 30));
     return page;

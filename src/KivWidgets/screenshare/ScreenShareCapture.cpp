@@ -1,15 +1,18 @@
 #include "ScreenShareCapture.h"
 
+#include "DWMScreenCapture.h"
+#include "DXGICapture.h"
+#include "KivWindowsVersion.h"
 #include "ScreenInfoBlock.h"
 #include "ScreenShareClock.h"
 #include "ScreenShareSource.h"
 #include "ScreenShareTiles.h"
+#include "ShmImage.h"
+#include "XcbDisplay.h"
 
 #include <QApplication>
 #include <QDebug>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QThread>
 
 #include <cmath>
@@ -45,9 +48,22 @@ ScreenShareCapture::ScreenShareCapture(ScreenShareCaptureParams &params, QObject
 
     m_transport = std::make_unique<CommandScreenShare>();
     connect(m_transport.get(), &CommandScreenShare::responseConfirm, this, &ScreenShareCapture::packetDataConfirmed,
-            Qt::DirectConnection);
+        Qt::DirectConnection);
     m_timer = ScreenShareClock::instance()->createTimer(this, [this] { grabScreenTimerCB(); });
     m_source = ScreenShareSource::create();
+
+    enumerateMonitors();
+    if (XcbDisplay::sessionIsX11()) {
+        m_display = std::make_unique<XcbDisplay>();
+        if (!m_display->isOpen())
+            m_display.reset();
+    }
+    if (m_display)
+        qInfo() << "Aero IsAeroEnabled " << IsAeroEnabled();
+    m_win81OrLater = KivWindowsVersion::isWin81OrGreater();
+    if (m_target.mode == 0)
+        chooseScreenBackend();
+    checkScreenCaptureResource(m_captureRect);
 }
 
 ScreenShareCapture::~ScreenShareCapture()
@@ -80,14 +96,19 @@ bool ScreenShareCapture::isStarted() const
 
 void ScreenShareCapture::changeCapture(QRect rect)
 {
-    if (!m_inactive)
-        m_captureRect = rect;
+    if (m_inactive)
+        return;
+    m_captureRect = rect;
+    checkScreenCaptureResource(rect);
 }
 
 void ScreenShareCapture::changeFilterWidgets(QList<QWidget *> widgets)
 {
-    if (!m_inactive)
-        m_filterWidgets = widgets;
+    if (m_inactive)
+        return;
+    m_filterWidgets = widgets;
+    if (m_useDWM && m_dwmCapture)
+        emit m_dwmCapture->updateFilterWindows(filterWindowIds());
 }
 
 void ScreenShareCapture::setAppGrabMinSize(QSize &size)
@@ -99,19 +120,6 @@ void ScreenShareCapture::setUnchangedCapInterval(int ms)
 {
     if (ms > kUnchangedIntervalMs)
         m_unchangedInterval = quint32(ms);
-}
-
-float ScreenShareCapture::getMonitorScaleFactorByPoint(QPoint point)
-{
-    QScreen *screen = QGuiApplication::screenAt(point);
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    return screen ? float(screen->devicePixelRatio()) : 1.0f;
-}
-
-bool ScreenShareCapture::IsAeroEnabled()
-{
-    return false; // no desktop composition service here
 }
 
 unsigned long ScreenShareCapture::getAppCapProcessId()
@@ -135,8 +143,8 @@ void ScreenShareCapture::grabScreenTimerCB()
             if (m_pixelFormat != QImage::Format_Invalid && picture.format() != m_pixelFormat)
                 picture = picture.convertToFormat(m_pixelFormat);
             if (picture.size() == m_lastImage.size()) {
-                m_pending = changedShareTiles(m_lastImage, picture,
-                                              ShareTileGrid{m_tileWidth, m_tileHeight, m_columns, m_rows, false});
+                m_pending = changedShareTiles(
+                    m_lastImage, picture, ShareTileGrid { m_tileWidth, m_tileHeight, m_columns, m_rows, false });
             } else {
                 buildGrid(picture.size());
             }
@@ -144,9 +152,8 @@ void ScreenShareCapture::grabScreenTimerCB()
                 m_idleSince = 0;
                 m_lastImage = picture;
                 const qreal ratio = picture.devicePixelRatioF();
-                quint16 values[ScreenInfoBlock::FieldCount] = {m_tileWidth, m_tileHeight,
-                                                               quint16(qMin(picture.width() / ratio, 65535.0)),
-                                                               quint16(qMin(picture.height() / ratio, 65535.0))};
+                quint16 values[ScreenInfoBlock::FieldCount] = { m_tileWidth, m_tileHeight,
+                    quint16(qMin(picture.width() / ratio, 65535.0)), quint16(qMin(picture.height() / ratio, 65535.0)) };
                 writeScreenInfo(&m_screenInfo, values);
                 encodePending(picture);
                 qint64 total = 0;
@@ -237,26 +244,12 @@ QImage ScreenShareCapture::capture()
     if (picture.width() > m_maxImageSize.width() || picture.height() > m_maxImageSize.height()) {
         if (m_maxImageSize.isEmpty())
             return {};
-        const double f = qMin(double(m_maxImageSize.width()) / picture.width(),
-                              double(m_maxImageSize.height()) / picture.height());
-        picture = picture.scaled(int(picture.width() * f), int(picture.height() * f), Qt::IgnoreAspectRatio,
-                                 Qt::SmoothTransformation);
+        const double f = qMin(
+            double(m_maxImageSize.width()) / picture.width(), double(m_maxImageSize.height()) / picture.height());
+        picture = picture.scaled(
+            int(picture.width() * f), int(picture.height() * f), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     return picture;
-}
-
-void ScreenShareCapture::grabScreen(QImage &picture)
-{
-    picture = m_source->grabScreen(m_captureRect);
-    if (picture.isNull())
-        return;
-    if (picture.size() != m_captureRect.size()) {
-        picture = picture.scaled(m_captureRect.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        picture.setDevicePixelRatio(1.0);
-    }
-    const QPoint position = m_source->cursorPos();
-    if (m_captureRect.contains(position))
-        drawCursor(picture, m_captureRect, position);
 }
 
 bool ScreenShareCapture::grabWindow(quint64 hwnd, QImage &picture)
@@ -291,11 +284,12 @@ void ScreenShareCapture::grabQtWidget(QWidget *widget, QImage &picture)
 
 void ScreenShareCapture::drawCursor(QImage &picture, const QRect &area, const QPoint &position)
 {
-    QPixmap cursor = m_source->cursorPicture();
+    QPixmap cursor;
+    getSystemCursorPic(cursor);
     const qreal r = cursor.devicePixelRatioF();
     if (r > 1.0) {
-        cursor = cursor.scaled(int(cursor.width() / r), int(cursor.height() / r), Qt::IgnoreAspectRatio,
-                               Qt::FastTransformation);
+        cursor = cursor.scaled(
+            int(cursor.width() / r), int(cursor.height() / r), Qt::IgnoreAspectRatio, Qt::FastTransformation);
         cursor.setDevicePixelRatio(1.0);
     }
     if (cursor.isNull() || picture.isNull())
@@ -307,7 +301,7 @@ void ScreenShareCapture::drawCursor(QImage &picture, const QRect &area, const QP
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 255, 0, 100));
     painter.drawEllipse(QRect(int(at.x() - cursor.width() * (root2 - 1)), int(at.y() - cursor.height() * (root2 - 1)),
-                              int(cursor.width() * root2), int(cursor.height() * root2)));
+        int(cursor.width() * root2), int(cursor.height() * root2)));
     painter.drawPixmap(at, cursor);
 }
 
@@ -358,8 +352,8 @@ void ScreenShareCapture::sendShareVideoPacket(quint16 blockIndex, quint8 pieceIn
         return;
     const ShareBlock &block = m_blocks[blockIndex];
     m_transport->sendVideo(m_screenVersion, quint32(m_screenInfo.size()), m_screenInfo.constData(),
-                           quint16(m_blocks.size()), blockIndex, block.version, quint8(block.pieces.size()), pieceIndex,
-                           block.pieces[pieceIndex], m_groupId, m_screenId, m_shareFlag);
+        quint16(m_blocks.size()), blockIndex, block.version, quint8(block.pieces.size()), pieceIndex,
+        block.pieces[pieceIndex], m_groupId, m_screenId, m_shareFlag);
 }
 
 void ScreenShareCapture::packetDataConfirmed(std::shared_ptr<KV::MultiwayShareDataAck> response)
@@ -368,7 +362,8 @@ void ScreenShareCapture::packetDataConfirmed(std::shared_ptr<KV::MultiwayShareDa
         return;
     if (QThread::currentThread() != thread()) {
         // The block table belongs to the owner's thread.
-        QMetaObject::invokeMethod(this, [this, response] { packetDataConfirmed(response); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, response] { packetDataConfirmed(response); }, Qt::QueuedConnection);
         return;
     }
     if (response->GetCID() != m_cid || response->GetTargetUID() != m_uid)

@@ -3,6 +3,7 @@
 #include "kivwidgets_global.h"
 
 #include "CommandScreenShare.h"
+#include "screenshare/CaptureGeometry.h"
 
 #include <QImage>
 #include <QList>
@@ -17,8 +18,13 @@
 #include <memory>
 #include <vector>
 
+class DWMScreenCapture;
+class DXGICapture;
+class QScreen;
 class ScreenShareSource;
 class ScreenShareTimer;
+class ShmImage;
+class XcbDisplay;
 
 // What a sender captures: mode 0 a screen rectangle, 1 a native window
 // (hwnd), 2 a widget of the host (widget; in mode 0 the parent of the hook window).
@@ -30,7 +36,7 @@ struct KIVWIDGETS_EXPORT CaptureTarget {
 
 struct KIVWIDGETS_EXPORT ScreenShareCaptureParams {
     bool inactive = false; // built inert: no transport, no timer, no clear
-    QRect captureRect;     // logical pixels
+    QRect captureRect; // logical pixels
     QSize tileSize;
     quint64 cid = 0; // acknowledgements must carry it
     quint64 uid = 0; // and name this user as target
@@ -99,6 +105,13 @@ private:
     bool grabWindow(quint64 hwnd, QImage &picture);
     void grabQtWidget(QWidget *widget, QImage &picture);
     void drawCursor(QImage &picture, const QRect &area, const QPoint &position);
+    void getSystemCursorPic(QPixmap &cursor);
+    void enumerateMonitors();
+    void chooseScreenBackend();
+    void checkScreenCaptureResource(const QRect &rect);
+    QScreen *currentScreen();
+    int GetMonitorIndexByPoint(const QPoint &point);
+    std::vector<HWND> filterWindowIds() const;
     void buildGrid(const QSize &size);
     void encodePending(const QImage &picture);
     void sendShareVideoPacket(quint16 blockIndex, quint8 pieceIndex);
@@ -121,8 +134,8 @@ private:
     quint32 m_screenVersion = 0;
     QSize m_maxImageSize;
     QList<QWidget *> m_filterWidgets;
-    QSize m_tileSize;         // as the host asked
-    quint16 m_tileWidth = 0;  // of the current grid
+    QSize m_tileSize; // as the host asked
+    quint16 m_tileWidth = 0; // of the current grid
     quint16 m_tileHeight = 0;
     quint16 m_columns = 0;
     quint16 m_rows = 0;
@@ -142,6 +155,23 @@ private:
     CaptureTarget m_target;
     quint8 m_shareFlag = 0;
     std::unique_ptr<ScreenShareSource> m_source;
+
+    // Screen back ends (mode 0).
+    QVector<MonitorInfo> m_monitors;
+    double m_primaryScale = 1.0;
+    double m_minScale = 1.0;
+    QRect m_nativeRect;
+    int m_monitorIndex = -1;
+    int m_primaryIndex = 0;
+    bool m_win81OrLater = false;
+    bool m_useDXGI = false;
+    bool m_useDWM = false;
+    bool m_useGDI = false;
+    bool m_useQt = false; // no X display or no monitor: QScreen grabs
+    std::unique_ptr<XcbDisplay> m_display; // the GDI reads' connection
+    std::unique_ptr<ShmImage> m_memBitmap;
+    std::unique_ptr<DXGICapture> m_dxgiCapture;
+    std::unique_ptr<DWMScreenCapture> m_dwmCapture;
     bool m_reencodeLogged = false;
     bool m_growthLogged = false;
 };

@@ -280,7 +280,8 @@ std::vector<quint16> changedShareTiles(const QImage &previous, const QImage &cur
         int open = grid.columns;
         const int bottom = qMin(size.height(), (r + 1) * grid.tileHeight);
         for (int y = r * grid.tileHeight; y < bottom && open > 0; ++y) {
-            if (!comparison.rowMayDiffer(y))
+            // Once a tile of this row is marked, the open tiles alone are read.
+            if (open == grid.columns && !comparison.rowMayDiffer(y))
                 continue;
             for (int c = 0; c < grid.columns; ++c) {
                 if (marked[c])

@@ -1,6 +1,8 @@
 #include "GlobalWebBridge.h"
 #include "GlobalWebBridge_p.h"
 
+#include "basic/OpenableLink_p.h"
+
 #include "AsyncFuture.h"
 #include "CefCookieHelper.h"
 #include "CoreEngine.h"
@@ -116,13 +118,9 @@ void GlobalWebBridge::linkView(const QString &url)
     if (!pageTrusted("linkView"))
         return;
     const QUrl address(url.trimmed(), QUrl::StrictMode);
-    const QString scheme = address.scheme().toLower();
-    const bool openable = address.isValid()
-        && (((scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !address.host().isEmpty())
-            || scheme == QLatin1String("mailto"));
-    if (!openable) {
-        qWarning().noquote()
-            << QStringLiteral("GlobalWebBridge: linkView refused an address with scheme \"%1\"").arg(scheme);
+    if (!isOpenableLink(address)) {
+        qWarning().noquote() << QStringLiteral("GlobalWebBridge: linkView refused an address with scheme \"%1\"")
+                                    .arg(address.scheme().toLower());
         return;
     }
     QDesktopServices::openUrl(address);

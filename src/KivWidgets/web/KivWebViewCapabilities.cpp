@@ -358,8 +358,12 @@ void KivWebView::runFileStep()
         return;
     }
     const ScreenshotRequest request = m_screenshotQueue.takeFirst();
+    const QPointer<KivWebView> self(this);
     const QString path = QFileDialog::getOpenFileName(
         this, tr("Select Image"), QString(), tr("Image Files (*.png *.jpg *.jpeg *.bmp);;All Files (*)"));
+    // The dialog runs an event loop of its own; the view may be gone after it.
+    if (!self)
+        return;
     if (path.isEmpty()) {
         replyPicture(request.id, QStringLiteral("User cancelled file selection"));
     } else {

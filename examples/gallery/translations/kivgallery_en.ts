@@ -1,0 +1,341 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<!-- The gallery host's English texts, by text id. A demo that shows a text id adds
+     it here (sorted by id); the screenshot run names the ids a demo misses. -->
+<TS version="2.1" language="en">
+<context>
+    <name></name>
+    <message id="ID_Account_Verification_Tips">
+        <source>For your account security, verify your identity first.</source>
+        <translation>For your account security, verify your identity first.</translation>
+    </message>
+    <message id="ID_AgentDeleteConfirmContent">
+        <source>The agent is removed from your list.</source>
+        <translation>The agent is removed from your list.</translation>
+    </message>
+    <message id="ID_AgentDeleteConfirmTitle">
+        <source>Delete this agent?</source>
+        <translation>Delete this agent?</translation>
+    </message>
+    <message id="ID_AgentInAgent">
+        <source>Add an agent</source>
+        <translation>Add an agent</translation>
+    </message>
+    <message id="ID_AiCmdExample_AuxilaryCam">
+        <source>Turn on the second camera</source>
+        <translation>Turn on the second camera</translation>
+    </message>
+    <message id="ID_AiCmdExample_Award">
+        <source>Give everyone a star</source>
+        <translation>Give everyone a star</translation>
+    </message>
+    <message id="ID_AiCmdExample_Dice">
+        <source>Roll the dice</source>
+        <translation>Roll the dice</translation>
+    </message>
+    <message id="ID_AiCmdExample_ForExample">
+        <source>Try saying: %1</source>
+        <translation>Try saying: %1</translation>
+    </message>
+    <message id="ID_AiCmdExample_RandomSelect">
+        <source>Pick a student at random</source>
+        <translation>Pick a student at random</translation>
+    </message>
+    <message id="ID_AiCmdExample_SaveZpk">
+        <source>Save the board</source>
+        <translation>Save the board</translation>
+    </message>
+    <message id="ID_AiCmdExample_ScreenShare">
+        <source>Share my screen</source>
+        <translation>Share my screen</translation>
+    </message>
+    <message id="ID_AiCmdExample_SmallBlackboard">
+        <source>Open the small blackboard</source>
+        <translation>Open the small blackboard</translation>
+    </message>
+    <message id="ID_AiCmdExample_Stopwatch">
+        <source>Open the stopwatch</source>
+        <translation>Open the stopwatch</translation>
+    </message>
+    <message id="ID_AiCmdExample_Timer">
+        <source>Start a five-minute timer</source>
+        <translation>Start a five-minute timer</translation>
+    </message>
+    <message id="ID_AiCmdExample_ToPen">
+        <source>Switch to the pen</source>
+        <translation>Switch to the pen</translation>
+    </message>
+    <message id="ID_AIVoice_AsrAwakeTip">
+        <source>Say the wake word to talk to the assistant</source>
+        <translation>Say the wake word to talk to the assistant</translation>
+    </message>
+    <message id="ID_AiVoice_Listening">
+        <source>Listening...</source>
+        <translation>Listening...</translation>
+    </message>
+    <message id="ID_AIVoice_MicSet">
+        <source>Microphone</source>
+        <translation>Microphone</translation>
+    </message>
+    <message id="ID_AIVoice_MoxiSet">
+        <source>Assistant settings</source>
+        <translation>Assistant settings</translation>
+    </message>
+    <message id="ID_AIVoice_SoundFeedback">
+        <source>Spoken replies</source>
+        <translation>Spoken replies</translation>
+    </message>
+    <message id="ID_AIVoice_TextFeedback">
+        <source>Text replies</source>
+        <translation>Text replies</translation>
+    </message>
+    <message id="ID_Cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="ID_Cancle">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="ID_ChatMsgView_Tip1">
+        <source>Your message could not be sent. Please try again later.</source>
+        <translation>Your message could not be sent. Please try again later.</translation>
+    </message>
+    <message id="ID_ClearBoard_BtnClear">
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message id="ID_ClearBoard_BtnNotClear">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="ID_ClearBoard_PromptClearFinish">
+        <source>Board cleared</source>
+        <translation>Board cleared</translation>
+    </message>
+    <message id="ID_ClearBoard_PromptEmpty">
+        <source>Choose what to clear</source>
+        <translation>Choose what to clear</translation>
+    </message>
+    <message id="ID_ClearBoard_Title">
+        <source>Clear the board</source>
+        <translation>Clear the board</translation>
+    </message>
+    <message id="ID_Close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="ID_CloseNoticeWidget_NoPrompt">
+        <source>Don't show this again</source>
+        <translation>Don't show this again</translation>
+    </message>
+    <message id="ID_CloudDiskFolderList_SelectFolder">
+        <source>Select a folder</source>
+        <translation>Select a folder</translation>
+    </message>
+    <message id="ID_ClusterInfo_ClassQRC">
+        <source>Class QR code</source>
+        <translation>Class QR code</translation>
+    </message>
+    <message id="ID_CommonCountriesRegions">
+        <source>Common countries and regions</source>
+        <translation>Common countries and regions</translation>
+    </message>
+    <message id="ID_Confirm">
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message id="ID_Delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="ID_Done">
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message id="ID_Email_Input">
+        <source>Email address</source>
+        <translation>Email address</translation>
+    </message>
+    <message id="ID_EnterCode">
+        <source>Verification code</source>
+        <translation>Verification code</translation>
+    </message>
+    <message id="ID_FileType">
+        <source>File type</source>
+        <translation>File type</translation>
+    </message>
+    <message id="ID_FrameSelection">
+        <source>Box select</source>
+        <translation>Box select</translation>
+    </message>
+    <message id="ID_FreeSelection">
+        <source>Free select</source>
+        <translation>Free select</translation>
+    </message>
+    <message id="ID_Gestureguide_DoublefingerAdjustmentProgress">
+        <source>Swipe with two fingers to move through the video</source>
+        <translation>Swipe with two fingers to move through the video</translation>
+    </message>
+    <message id="ID_Gestureguide_DoublefingerAdjustmentVolume">
+        <source>Swipe up or down with two fingers to change the volume</source>
+        <translation>Swipe up or down with two fingers to change the volume</translation>
+    </message>
+    <message id="ID_Gestureguide_DoublefingerZooming">
+        <source>Pinch with two fingers to zoom</source>
+        <translation>Pinch with two fingers to zoom</translation>
+    </message>
+    <message id="ID_Iknow">
+        <source>Got it</source>
+        <translation>Got it</translation>
+    </message>
+    <message id="ID_kivgestureguidewidget_DonotRemindMeToday">
+        <source>Do not remind me today</source>
+        <translation>Do not remind me today</translation>
+    </message>
+    <message id="ID_kivqrcodegenerating_Generating">
+        <source>Generating...</source>
+        <translation>Generating...</translation>
+    </message>
+    <message id="ID_Loading">
+        <source>Loading...</source>
+        <translation>Loading...</translation>
+    </message>
+    <message id="ID_LocalRecord_HasXToUpload_PleaseContactAdminToUploadVideo">
+        <source>Some %1 are not uploaded yet. Ask your administrator to upload the videos.</source>
+        <translation>Some %1 are not uploaded yet. Ask your administrator to upload the videos.</translation>
+    </message>
+    <message id="ID_LocalRecord_ViewRecordClassReplay">
+        <source>View class replay</source>
+        <translation>View class replay</translation>
+    </message>
+    <message id="ID_MessageBox_Warning">
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message id="ID_modifytel_GetCode">
+        <source>Get code</source>
+        <translation>Get code</translation>
+    </message>
+    <message id="ID_MyCloudDisk">
+        <source>My cloud disk</source>
+        <translation>My cloud disk</translation>
+    </message>
+    <message id="ID_Next">
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message id="ID_NONETITLE_LocalRecord_LocalRecordFile">
+        <source>local recordings</source>
+        <translation>local recordings</translation>
+    </message>
+    <message id="ID_NoSearchResults">
+        <source>No results</source>
+        <translation>No results</translation>
+    </message>
+    <message id="ID_ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="ID_Ok_d">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="ID_OnlyTeacherCanEdit">
+        <source>Only the teacher can edit</source>
+        <translation>Only the teacher can edit</translation>
+    </message>
+    <message id="ID_PhoneNumber_InPut">
+        <source>Phone number</source>
+        <translation>Phone number</translation>
+    </message>
+    <message id="ID_PhoneNumber_Voice">
+        <source>voice code</source>
+        <translation>voice code</translation>
+    </message>
+    <message id="ID_QRRGenerate_GenerateFail">
+        <source>The QR code could not be made</source>
+        <translation>The QR code could not be made</translation>
+    </message>
+    <message id="ID_Refresh">
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message id="ID_reload">
+        <source>Reload</source>
+        <translation>Reload</translation>
+    </message>
+    <message id="ID_Repeat_reGet">
+        <source>Get again </source>
+        <translation>Get again </translation>
+    </message>
+    <message id="ID_Restart1">
+        <source>Restart</source>
+        <translation>Restart</translation>
+    </message>
+    <message id="ID_SAVE">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="ID_SaveFile">
+        <source>Save file</source>
+        <translation>Save file</translation>
+    </message>
+    <message id="ID_SaveToClouddisk">
+        <source>Save to cloud disk</source>
+        <translation>Save to cloud disk</translation>
+    </message>
+    <message id="ID_Sbb_SaveAs">
+        <source>Save as</source>
+        <translation>Save as</translation>
+    </message>
+    <message id="ID_Sbb_SaveLocation">
+        <source>Save to</source>
+        <translation>Save to</translation>
+    </message>
+    <message id="ID_Screenshot">
+        <source>Screenshot</source>
+        <translation>Screenshot</translation>
+    </message>
+    <message id="ID_screenshotmenu_hideBlackboard">
+        <source>Screenshot and hide blackboard</source>
+        <translation>Screenshot and hide blackboard</translation>
+    </message>
+    <message id="ID_screenshotmenu_hideChatWindow">
+        <source>Screenshot and hide chat window</source>
+        <translation>Screenshot and hide chat window</translation>
+    </message>
+    <message id="ID_screenshotmenu_UploadByQRC">
+        <source>Upload by QR code</source>
+        <translation>Upload by QR code</translation>
+    </message>
+    <message id="ID_Search">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="ID_SelectFiles_Class">
+        <source>Select class files</source>
+        <translation>Select class files</translation>
+    </message>
+    <message id="ID_UploadFailed">
+        <source>Upload failed</source>
+        <translation>Upload failed</translation>
+    </message>
+    <message id="ID_VoiceAI_Mute">
+        <source>Your microphone is off</source>
+        <translation>Your microphone is off</translation>
+    </message>
+    <message id="ID_VoiceAI_NeedUseLocalMic">
+        <source>Use this computer's microphone to talk to the assistant</source>
+        <translation>Use this computer's microphone to talk to the assistant</translation>
+    </message>
+    <message id="ID_VoiceGetCode_Tip">
+        <source>No text message? Get a</source>
+        <translation>No text message? Get a</translation>
+    </message>
+    <message id="ID_widgetinroom_Title">
+        <source>Classroom</source>
+        <translation>Classroom</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,6 @@
+#include "KivWindowsVersion.h"
+
+bool KivWindowsVersion::isWin81OrGreater()
+{
+    return true;
+}

@@ -1,0 +1,44 @@
+// Demos of the text-id check: one shows an id the catalogue lacks, one only
+// paints one, one uses catalogue ids alone.
+
+#include "GalleryRegistry.h"
+
+#include "basic/TrId.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+
+class PaintedText : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.drawText(rect(), Qt::AlignCenter, trId("ID_gallerycheck_Painted"));
+    }
+};
+
+} // namespace
+
+KIV_GALLERY_DEMO("check", "LabelWithMissingId", [](QWidget *stage) -> QWidget * {
+    auto *label = new QLabel(trId("ID_Cancel") + QLatin1Char(' ') + trId("ID_gallerycheck_Shown"), stage);
+    label->setStyleSheet(QStringLiteral("background: white;"));
+    return label;
+});
+
+KIV_GALLERY_DEMO("check", "PaintsMissingId", [](QWidget *stage) -> QWidget * {
+    auto *widget = new PaintedText(stage);
+    widget->setFixedSize(200, 40);
+    return widget;
+});
+
+KIV_GALLERY_DEMO("check", "AllKnown", [](QWidget *stage) -> QWidget * {
+    auto *label = new QLabel(trId("ID_Cancel"), stage);
+    label->setStyleSheet(QStringLiteral("background: white;"));
+    return label;
+});

@@ -1,0 +1,78 @@
+// The screenshot run fails a demo that looks up text ids the gallery's
+// catalogue does not hold, naming the demo and the ids, whether the id is
+// shown in a widget or only painted.
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestGalleryIdCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void failingDemoNamesItsIds_data();
+    void failingDemoNamesItsIds();
+    void demoWithCatalogueIdsPasses();
+    void runFailsWithTheCount();
+
+private:
+    QTemporaryDir m_shots;
+    QString m_output;
+    int m_exitCode = -1;
+};
+
+void TestGalleryIdCheck::initTestCase()
+{
+    QVERIFY(m_shots.isValid());
+    QProcess gallery;
+    gallery.setProcessChannelMode(QProcess::SeparateChannels);
+    gallery.start(QStringLiteral(KIV_IDCHECK_GALLERY), { QStringLiteral("--screenshots"), m_shots.path() });
+    QVERIFY(gallery.waitForFinished(60000));
+    QCOMPARE(gallery.exitStatus(), QProcess::NormalExit);
+    m_exitCode = gallery.exitCode();
+    m_output = QString::fromUtf8(gallery.readAllStandardOutput());
+}
+
+void TestGalleryIdCheck::failingDemoNamesItsIds_data()
+{
+    QTest::addColumn<QString>("demo");
+    QTest::addColumn<QString>("id");
+    QTest::newRow("shown in a label") << "check/LabelWithMissingId"
+                                      << "ID_gallerycheck_Shown";
+    QTest::newRow("only painted") << "check/PaintsMissingId"
+                                  << "ID_gallerycheck_Painted";
+}
+
+void TestGalleryIdCheck::failingDemoNamesItsIds()
+{
+    QFETCH(QString, demo);
+    QFETCH(QString, id);
+    const QStringList lines = m_output.split(QLatin1Char('\n'));
+    QString line;
+    for (const QString &candidate : lines) {
+        if (candidate.startsWith(QStringLiteral("FAIL ") + demo + QLatin1Char(':')))
+            line = candidate;
+    }
+    QVERIFY2(!line.isEmpty(), qPrintable(m_output));
+    QVERIFY2(line.contains(QStringLiteral("text ids missing from the gallery catalogue")), qPrintable(line));
+    QVERIFY2(line.contains(QStringLiteral("kivgallery_en.ts")), qPrintable(line));
+    QVERIFY2(line.endsWith(id), qPrintable(line));
+    // An id the catalogue holds is not named.
+    QVERIFY2(!line.contains(QStringLiteral("ID_Cancel")), qPrintable(line));
+}
+
+void TestGalleryIdCheck::demoWithCatalogueIdsPasses()
+{
+    QVERIFY2(m_output.contains(QStringLiteral("ok   check/AllKnown\n")), qPrintable(m_output));
+}
+
+void TestGalleryIdCheck::runFailsWithTheCount()
+{
+    QCOMPARE(m_exitCode, 1);
+    QVERIFY2(m_output.contains(QStringLiteral("3 demos, 2 failed")), qPrintable(m_output));
+}
+
+QTEST_MAIN(TestGalleryIdCheck)
+#include "tst_galleryidcheck.moc"
