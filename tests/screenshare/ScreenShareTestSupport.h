@@ -3,12 +3,15 @@
 #include "screenshare/ScreenShareClock.h"
 #include "screenshare/ScreenShareSource.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPixmap>
 #include <QPoint>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -35,8 +38,7 @@ public:
     void advance(qint64 ms)
     {
         const qint64 target = m_now + ms;
-        while (fireNext(target)) {
-        }
+        while (fireNext(target)) { }
         m_now = target;
     }
 
@@ -45,7 +47,8 @@ public:
     {
         Timer *next = nullptr;
         for (Timer *t : m_timers) {
-            if (t->active && t->due <= limit && (!next || t->due < next->due || (t->due == next->due && t->seq < next->seq)))
+            if (t->active && t->due <= limit
+                && (!next || t->due < next->due || (t->due == next->due && t->seq < next->seq)))
                 next = t;
         }
         if (!next)
@@ -63,7 +66,10 @@ public:
 
 private:
     struct Timer : ScreenShareTimer {
-        Timer(ManualClock *c, std::function<void()> fn) : clock(c), timeout(std::move(fn)) { clock->m_timers.push_back(this); }
+        Timer(ManualClock *c, std::function<void()> fn) : clock(c), timeout(std::move(fn))
+        {
+            clock->m_timers.push_back(this);
+        }
         ~Timer() override { clock->m_timers.erase(std::find(clock->m_timers.begin(), clock->m_timers.end(), this)); }
         void start(int ms) override
         {
@@ -93,7 +99,7 @@ private:
 // What the fake screen shows; tests change it while a sender runs.
 struct FakeScreen {
     QImage frame;
-    QPoint cursor{-100000, -100000};
+    QPoint cursor { -100000, -100000 };
     QPixmap cursorPicture;
     int grabs = 0;
 };
@@ -113,7 +119,7 @@ public:
 
 private:
     struct Source : ScreenShareSource {
-        explicit Source(std::shared_ptr<FakeScreen> s) : screen(std::move(s)) {}
+        explicit Source(std::shared_ptr<FakeScreen> s) : screen(std::move(s)) { }
         QImage grabScreen(const QRect &) override
         {
             ++screen->grabs;
@@ -129,5 +135,40 @@ private:
         std::shared_ptr<FakeScreen> screen;
     };
 };
+
+// The next picture of a share whose picture is one block, as the classroom
+// carried it: the clock runs and the events are served until a block version
+// above *seenVersion arrives whole (it then becomes *seenVersion), or the
+// timeout passes (null).
+template <typename Room>
+QImage nextOneBlockPicture(ManualClock &clock, const Room &room, quint32 screenId, quint32 *seenVersion, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        clock.advance(100);
+        QTest::qWait(10);
+        quint32 version = 0;
+        std::map<int, QByteArray> pieces;
+        for (const auto &r : room.videoLog()) {
+            if (r.screenId != screenId || r.blockIndex != 0 || r.blockVersion <= *seenVersion)
+                continue;
+            if (r.blockVersion > version) {
+                version = r.blockVersion;
+                pieces.clear();
+            }
+            if (r.blockVersion == version)
+                pieces[r.pieceIndex] = r.piece;
+        }
+        if (version == 0)
+            continue;
+        *seenVersion = version;
+        QByteArray encoded;
+        for (const auto &p : pieces)
+            encoded += p.second;
+        return QImage::fromData(encoded).convertToFormat(QImage::Format_RGB32);
+    }
+    return {};
+}
 
 } // namespace ScreenShareTest

@@ -23,8 +23,6 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
-#include <map>
-
 using namespace ScreenShareTest;
 
 namespace {
@@ -230,32 +228,7 @@ void TestScreenCaptureX11::cleanup()
 
 QImage TestScreenCaptureX11::nextPicture(quint32 screenId, int timeoutMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < timeoutMs) {
-        m_clock->advance(100);
-        QTest::qWait(10);
-        quint32 version = 0;
-        std::map<int, QByteArray> pieces;
-        for (const auto &r : m_room->videoLog()) {
-            if (r.screenId != screenId || r.blockIndex != 0 || r.blockVersion <= m_seenVersion)
-                continue;
-            if (r.blockVersion > version) {
-                version = r.blockVersion;
-                pieces.clear();
-            }
-            if (r.blockVersion == version)
-                pieces[r.pieceIndex] = r.piece;
-        }
-        if (version == 0)
-            continue;
-        m_seenVersion = version;
-        QByteArray encoded;
-        for (const auto &p : pieces)
-            encoded += p.second;
-        return QImage::fromData(encoded).convertToFormat(QImage::Format_RGB32);
-    }
-    return {};
+    return nextOneBlockPicture(*m_clock, *m_room, screenId, &m_seenVersion, timeoutMs);
 }
 
 bool TestScreenCaptureX11::waitForColour(const QColor &colour, quint32 screenId)

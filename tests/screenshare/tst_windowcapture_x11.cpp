@@ -19,7 +19,6 @@
 #include <xcb/xcb.h>
 
 #include <cstring>
-#include <map>
 #include <memory>
 
 using namespace ScreenShareTest;
@@ -132,6 +131,19 @@ int runHelper(int argc, char **argv)
     return app.exec();
 }
 
+// A share whose picture is one block, sent as PNG.
+ScreenShareCaptureParams shareParams(quint32 mode)
+{
+    ScreenShareCaptureParams p;
+    p.tileSize = QSize(4096, 4096);
+    p.cid = kCid;
+    p.uid = kUid;
+    p.target.mode = mode;
+    p.fileFormat = QStringLiteral("PNG");
+    p.maxImageSize = QSize(4096, 4096);
+    return p;
+}
+
 bool unitScale()
 {
     return QGuiApplication::primaryScreen()->devicePixelRatio() == 1.0;
@@ -191,46 +203,14 @@ void TestWindowCapture::cleanup()
 
 QImage TestWindowCapture::nextPicture(int timeoutMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < timeoutMs) {
-        m_clock->advance(100);
-        QTest::qWait(10);
-        quint32 version = 0;
-        std::map<int, QByteArray> pieces;
-        for (const auto &r : m_room->videoLog()) {
-            if (r.blockIndex != 0 || r.blockVersion <= m_seenVersion)
-                continue;
-            if (r.blockVersion > version) {
-                version = r.blockVersion;
-                pieces.clear();
-            }
-            if (r.blockVersion == version)
-                pieces[r.pieceIndex] = r.piece;
-        }
-        if (version == 0)
-            continue;
-        m_seenVersion = version;
-        QByteArray encoded;
-        for (const auto &p : pieces)
-            encoded += p.second;
-        return QImage::fromData(encoded).convertToFormat(QImage::Format_RGB32);
-    }
-    return {};
+    return nextOneBlockPicture(*m_clock, *m_room, 0, &m_seenVersion, timeoutMs);
 }
 
 // The first picture a window share of hwnd sends.
 QImage TestWindowCapture::capture(quint64 hwnd, const QSize &minSize, unsigned long *id)
 {
-    ScreenShareCaptureParams p;
-    p.captureRect = QRect(0, 0, 64, 64);
-    p.tileSize = QSize(4096, 4096); // one block: the whole picture
-    p.cid = kCid;
-    p.uid = kUid;
-    p.target.mode = 1;
+    ScreenShareCaptureParams p = shareParams(1);
     p.target.hwnd = hwnd;
-    p.fileFormat = QStringLiteral("PNG");
-    p.maxImageSize = QSize(4096, 4096);
     m_room->clearLogs();
     m_seenVersion = 0;
     ScreenShareCapture share(p);
@@ -389,14 +369,8 @@ void TestWindowCapture::testGoneWindowReportedEachTick()
         gone = window.winId();
     }
     QTest::qWait(50);
-    ScreenShareCaptureParams p;
-    p.tileSize = QSize(256, 256);
-    p.cid = kCid;
-    p.uid = kUid;
-    p.target.mode = 1;
+    ScreenShareCaptureParams p = shareParams(1);
     p.target.hwnd = gone;
-    p.fileFormat = QStringLiteral("PNG");
-    p.maxImageSize = QSize(4096, 4096);
     ScreenShareCapture share(p);
     QSignalSpy notFound(&share, &ScreenShareCapture::WndNotFound);
     share.start();
@@ -430,14 +404,8 @@ void TestWindowCapture::testInactiveWidgetWithoutCursor()
     Plain other(QRect(500, 100, 100, 100), QColor(30, 30, 200));
     show(other);
     auto picture = [this, &shared] {
-        ScreenShareCaptureParams p;
-        p.tileSize = QSize(4096, 4096);
-        p.cid = kCid;
-        p.uid = kUid;
-        p.target.mode = 2;
+        ScreenShareCaptureParams p = shareParams(2);
         p.target.widget = &shared;
-        p.fileFormat = QStringLiteral("PNG");
-        p.maxImageSize = QSize(4096, 4096);
         m_room->clearLogs();
         m_seenVersion = 0;
         ScreenShareCapture share(p);

@@ -477,21 +477,29 @@ void KivGrabWidget::updateBeginEndPointValue()
     moveBeginPoint = moveEndPoint = selectedRect.topLeft();
 }
 
-int KivGrabWidget::constraintEndPoint()
+int KivGrabWidget::limitSize(int *dw, int *dh) const
 {
     int flags = 0;
-    int dw = qMin(maxSelectedSize.width(), std::abs(endPoint.x() - begPoint.x()));
-    if (dw == maxSelectedSize.width())
+    *dw = qMin(maxSelectedSize.width(), *dw);
+    if (*dw == maxSelectedSize.width())
         flags |= 1;
-    int dh = qMin(maxSelectedSize.height(), std::abs(endPoint.y() - begPoint.y()));
-    if (dh == maxSelectedSize.height())
+    *dh = qMin(maxSelectedSize.height(), *dh);
+    if (*dh == maxSelectedSize.height())
         flags |= 2;
-    dw = qMax(dw, minSelectedSize.width());
-    if (dw == minSelectedSize.width())
+    *dw = qMax(*dw, minSelectedSize.width());
+    if (*dw == minSelectedSize.width())
         flags |= 4;
-    dh = qMax(dh, minSelectedSize.height());
-    if (dh == minSelectedSize.height())
+    *dh = qMax(*dh, minSelectedSize.height());
+    if (*dh == minSelectedSize.height())
         flags |= 8;
+    return flags;
+}
+
+int KivGrabWidget::constraintEndPoint()
+{
+    int dw = std::abs(endPoint.x() - begPoint.x());
+    int dh = std::abs(endPoint.y() - begPoint.y());
+    const int flags = limitSize(&dw, &dh);
     if (flags) {
         endPoint = QPoint(endPoint.x() < begPoint.x() ? begPoint.x() - dw : begPoint.x() + dw,
             endPoint.y() < begPoint.y() ? begPoint.y() - dh : begPoint.y() + dh);
@@ -523,19 +531,9 @@ int KivGrabWidget::constraintMoveEndPoint()
         break;
     }
     QPoint m = moveEndPoint;
-    int flags = 0;
-    int dw = qMin(maxSelectedSize.width(), std::abs(m.x() - anchor.x()));
-    if (dw == maxSelectedSize.width())
-        flags |= 1;
-    int dh = qMin(maxSelectedSize.height(), std::abs(m.y() - anchor.y()));
-    if (dh == maxSelectedSize.height())
-        flags |= 2;
-    dw = qMax(dw, minSelectedSize.width());
-    if (dw == minSelectedSize.width())
-        flags |= 4;
-    dh = qMax(dh, minSelectedSize.height());
-    if (dh == minSelectedSize.height())
-        flags |= 8;
+    int dw = std::abs(m.x() - anchor.x());
+    int dh = std::abs(m.y() - anchor.y());
+    const int flags = limitSize(&dw, &dh);
     m = QPoint(
         m.x() < anchor.x() ? anchor.x() - dw : anchor.x() + dw, m.y() < anchor.y() ? anchor.y() - dh : anchor.y() + dh);
 

@@ -93,6 +93,8 @@ private:
     void draw8ControlPoint(const QRect &rect);
     QRect moveArea() const;
     controlPointEnum queryControlPointPosition(const QPoint &p) const;
+    // Bounds a width and height by the size limits; the flags of the limits reached.
+    int limitSize(int *dw, int *dh) const;
     int constraintEndPoint();
     int constraintMoveEndPoint();
     QRect calcMoveControlSelectedRect();
