@@ -2,6 +2,10 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTransform>
+#include <QWheelEvent>
 
 namespace {
 
@@ -30,6 +34,30 @@ bool RemoteInputPacket::isMouseType(qint32 t)
 bool RemoteInputPacket::isKeyType(qint32 t)
 {
     return t == KeyPress || t == KeyRelease;
+}
+
+bool RemoteInputPacket::fromInputEvent(const QEvent *event, const QTransform &transform, RemoteInputPacket &packet)
+{
+    if (!event)
+        return false;
+    RemoteInputPacket p;
+    p.type = event->type();
+    if (isMouseType(p.type)) {
+        const auto *mouse = static_cast<const QMouseEvent *>(event);
+        p.pos = transform.map(mouse->pos());
+        p.button = mouse->button();
+    } else if (isKeyType(p.type)) {
+        p.key = static_cast<const QKeyEvent *>(event)->key();
+    } else if (p.type == Wheel) {
+        const auto *wheel = static_cast<const QWheelEvent *>(event);
+        p.pos = transform.map(wheel->position().toPoint());
+        p.pixelDelta = wheel->pixelDelta();
+        p.angleDelta = wheelDegrees(wheel->angleDelta());
+    } else {
+        return false;
+    }
+    packet = p;
+    return true;
 }
 
 QByteArray RemoteInputPacket::write(quint32 id, bool withPrefix) const

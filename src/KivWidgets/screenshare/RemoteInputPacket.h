@@ -6,6 +6,9 @@
 #include <QPoint>
 #include <QtGlobal>
 
+class QEvent;
+class QTransform;
+
 // One mouse, key or wheel event of a viewer in the absolute layout: pixel
 // coordinates, button, Qt key, wheel deltas with the angle in whole degrees.
 // Packets arrive from the network, so reading checks every byte and bound.
@@ -36,6 +39,10 @@ public:
 
     // Qt's eighths of a degree to whole degrees, each component rounded.
     static QPoint wheelDegrees(const QPoint &angleDeltaEighths);
+
+    // The packet of a mouse, key or wheel event, its points mapped through
+    // transform; false for any other event.
+    static bool fromInputEvent(const QEvent *event, const QTransform &transform, RemoteInputPacket &packet);
 
     // The prefix 1, 0 (two u16) goes in front when withPrefix is set.
     QByteArray write(quint32 id, bool withPrefix) const;

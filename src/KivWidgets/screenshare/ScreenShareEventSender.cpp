@@ -5,9 +5,6 @@
 
 #include "CommandScreenShare.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QWheelEvent>
 #include <QtDebug>
 
 #include <atomic>
@@ -55,42 +52,19 @@ bool ScreenShareEventSender::eventFilter(QObject *watched, QEvent *event)
 
 bool ScreenShareEventSender::EventProcess(QObject *, QEvent *event)
 {
-    if (!event)
-        return false;
     RemoteInputPacket packet;
-    packet.type = event->type();
-    bool built = false;
-    switch (event->type()) {
-    case QEvent::MouseMove:
-        if (g_moveCount.fetch_add(1) % 3 != 0)
-            break;
-        Q_FALLTHROUGH();
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        packet.pos = m_transform.map(mouse->pos());
-        packet.button = mouse->button();
-        built = true;
-        break;
-    }
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        packet.key = static_cast<QKeyEvent *>(event)->key();
-        built = true;
-        break;
-    case QEvent::Wheel: {
-        const auto *wheel = static_cast<QWheelEvent *>(event);
-        m_wheelPos = m_transform.map(wheel->position().toPoint());
-        m_wheelPixelSum += wheel->pixelDelta();
-        m_wheelAngleSum += RemoteInputPacket::wheelDegrees(wheel->angleDelta());
+    bool built = RemoteInputPacket::fromInputEvent(event, m_transform, packet);
+    if (built && packet.type == RemoteInputPacket::Wheel) {
+        m_wheelPos = packet.pos;
+        m_wheelPixelSum += packet.pixelDelta;
+        m_wheelAngleSum += packet.angleDelta;
         m_wheelPending = true;
         if (!m_wheelTimer->isActive())
             m_wheelTimer->start(kWheelSendIntervalMs);
         return true;
     }
-    default:
-        break;
-    }
+    if (built && packet.type == RemoteInputPacket::MouseMove && g_moveCount.fetch_add(1) % 3 != 0)
+        built = false;
     flushPendingWheelEvent();
     if (built)
         sendCustomPayload(packet.write(m_screenId, true), packet.type);

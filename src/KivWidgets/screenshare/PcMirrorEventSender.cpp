@@ -1,0 +1,57 @@
+#include "PcMirrorEventSender.h"
+
+#include "RemoteInputPacket.h"
+
+#include <QKeyEvent>
+
+#include <atomic>
+
+namespace pcmirror {
+
+namespace {
+
+// One move in three is sent, counted over every mirror sender of the process.
+std::atomic<quint64> g_moveCount { 0 };
+
+} // namespace
+
+PcMirrorEventSender::PcMirrorEventSender(QObject *parent, uint id, quint64 targetUid)
+    : QObject(parent), m_targetUid(targetUid), m_id(id)
+{ }
+
+bool PcMirrorEventSender::SendEvent(QObject *watched, QEvent *event)
+{
+    return EventProcess(watched, event);
+}
+
+void PcMirrorEventSender::SetTargetUID(quint64 uid)
+{
+    m_targetUid = uid;
+}
+
+void PcMirrorEventSender::setTransform(double sx, double sy)
+{
+    m_transform = QTransform::fromScale(sx, sy);
+}
+
+bool PcMirrorEventSender::eventFilter(QObject *watched, QEvent *event)
+{
+    if (EventProcess(watched, event))
+        return true;
+    return QObject::eventFilter(watched, event);
+}
+
+bool PcMirrorEventSender::EventProcess(QObject *, QEvent *event)
+{
+    RemoteInputPacket packet;
+    if (!RemoteInputPacket::fromInputEvent(event, m_transform, packet))
+        return false;
+    if (RemoteInputPacket::isKeyType(packet.type) && packet.key == Qt::Key_Escape)
+        return false;
+    if (packet.type == RemoteInputPacket::MouseMove && g_moveCount.fetch_add(1) % 3 != 0)
+        return false;
+    emit sendCtrlData(packet.write(m_id, false));
+    return true;
+}
+
+} // namespace pcmirror
