@@ -1,6 +1,6 @@
-#include "screenshare/PcMirrorEventReceiver.h"
-#include "screenshare/PcMirrorEventSender.h"
 #include "screenshare/RemoteInputPacket.h"
+#include "screenshare/mirror/PcMirrorEventReceiver.h"
+#include "screenshare/mirror/PcMirrorEventSender.h"
 
 #include "ScreenShareInputTestSupport.h"
 

@@ -2,7 +2,7 @@
 
 #include "kivwidgets_global.h"
 
-#include "RemoteInputReplay.h"
+#include "screenshare/RemoteInputReplay.h"
 
 #include <QByteArray>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "PcMirrorEventSender.h"
 
-#include "RemoteInputPacket.h"
+#include "screenshare/RemoteInputPacket.h"
 
 #include <QKeyEvent>
 

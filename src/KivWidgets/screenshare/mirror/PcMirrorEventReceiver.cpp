@@ -1,6 +1,6 @@
 #include "PcMirrorEventReceiver.h"
 
-#include "RemoteInputPacket.h"
+#include "screenshare/RemoteInputPacket.h"
 
 #include <QWidget>
 
