@@ -1,6 +1,7 @@
 #include "ScreenShareEventReceiver.h"
 
 #include "RemoteInputPacket.h"
+#include "ScreenShareInput.h"
 
 #include "CommandScreenShare.h"
 
@@ -38,10 +39,7 @@ void ScreenShareEventReceiver::customDataTransferProcess(std::shared_ptr<KV::Cla
 {
     if (!m_replayEnabled || !response)
         return;
-    // Input is taken only from the named viewer and only when meant for us.
-    if (m_sourceUid == 0 || response->GetSourceUID() != m_sourceUid)
-        return;
-    if (response->GetTargetUID() != m_transport->userId())
+    if (!screenShareInputAllowed(*response, m_sourceUid, m_transport->userId()))
         return;
     RemoteInputPacket packet;
     if (packet.read(response->GetData().toByteArray(), m_screenId, true) != RemoteInputPacket::ReadResult::Ok)

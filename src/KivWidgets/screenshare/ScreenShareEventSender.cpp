@@ -17,7 +17,7 @@ std::atomic<quint64> g_moveCount { 0 };
 } // namespace
 
 ScreenShareEventSender::ScreenShareEventSender(QObject *parent, uint screenId, quint64 targetUid)
-    : QObject(parent), m_targetUid(targetUid), m_transport(std::make_unique<CommandScreenShare>()), m_screenId(screenId)
+    : RemoteInputSender(parent, targetUid), m_transport(std::make_unique<CommandScreenShare>()), m_screenId(screenId)
 {
     m_wheelTimer = ScreenShareClock::instance()->createTimer(this, [this] { flushPendingWheelEvent(); });
 }
@@ -27,27 +27,10 @@ ScreenShareEventSender::~ScreenShareEventSender()
     flushPendingWheelEvent();
 }
 
-bool ScreenShareEventSender::SendEvent(QObject *watched, QEvent *event)
-{
-    return EventProcess(watched, event);
-}
-
 void ScreenShareEventSender::SetTargetUID(quint64 uid)
 {
     flushPendingWheelEvent();
     m_targetUid = uid;
-}
-
-void ScreenShareEventSender::setTransform(double sx, double sy)
-{
-    m_transform = QTransform::fromScale(sx, sy);
-}
-
-bool ScreenShareEventSender::eventFilter(QObject *watched, QEvent *event)
-{
-    if (EventProcess(watched, event))
-        return true;
-    return QObject::eventFilter(watched, event);
 }
 
 bool ScreenShareEventSender::EventProcess(QObject *, QEvent *event)

@@ -235,6 +235,11 @@ QPoint screenShareScaleToWidget(const QPoint &p, const QSize &widget, const QSiz
     return QPoint(int(p.x() * s), int(p.y() * s));
 }
 
+bool screenShareInputAllowed(const KV::ClassGroupTransferData::Response &response, quint64 sourceUid, quint64 ownUid)
+{
+    return sourceUid != 0 && response.GetSourceUID() == sourceUid && response.GetTargetUID() == ownUid;
+}
+
 quint32 screenShareKeysym(int qtKey)
 {
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)

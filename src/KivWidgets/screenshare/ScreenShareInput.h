@@ -2,6 +2,8 @@
 
 #include "kivwidgets_global.h"
 
+#include "ClassGroupTransferData.h"
+
 #include <QPoint>
 #include <QSize>
 #include <QtGlobal>
@@ -32,6 +34,11 @@ KIVWIDGETS_AUTOTEST_EXPORT ScreenShareVirtualKey screenShareVirtualKey(int qtKey
 // larger than the picture (threshold); (0, 0) means no scaling.
 KIVWIDGETS_AUTOTEST_EXPORT QPoint screenShareScaleToWidget(
     const QPoint &p, const QSize &widget, const QSize &threshold);
+
+// Whether a custom-data message comes from the one viewer allowed to operate
+// (0 allows nobody) and is addressed to this user.
+KIVWIDGETS_AUTOTEST_EXPORT bool screenShareInputAllowed(
+    const KV::ClassGroupTransferData::Response &response, quint64 sourceUid, quint64 ownUid);
 
 // The X keysym that types a Qt key: letters lower-case, printable keys
 // their character, named keys their own; 0 for keys without one.

@@ -16,30 +16,8 @@ std::atomic<quint64> g_moveCount { 0 };
 } // namespace
 
 PcMirrorEventSender::PcMirrorEventSender(QObject *parent, uint id, quint64 targetUid)
-    : QObject(parent), m_targetUid(targetUid), m_id(id)
+    : RemoteInputSender(parent, targetUid), m_id(id)
 { }
-
-bool PcMirrorEventSender::SendEvent(QObject *watched, QEvent *event)
-{
-    return EventProcess(watched, event);
-}
-
-void PcMirrorEventSender::SetTargetUID(quint64 uid)
-{
-    m_targetUid = uid;
-}
-
-void PcMirrorEventSender::setTransform(double sx, double sy)
-{
-    m_transform = QTransform::fromScale(sx, sy);
-}
-
-bool PcMirrorEventSender::eventFilter(QObject *watched, QEvent *event)
-{
-    if (EventProcess(watched, event))
-        return true;
-    return QObject::eventFilter(watched, event);
-}
 
 bool PcMirrorEventSender::EventProcess(QObject *, QEvent *event)
 {
