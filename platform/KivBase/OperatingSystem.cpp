@@ -14,7 +14,14 @@ QString g_override;
 QString OperatingSystem::getVersion()
 {
     QMutexLocker locker(&g_lock);
-    return g_override.isEmpty() ? QSysInfo::productVersion() : g_override;
+    if (!g_override.isEmpty())
+        return g_override;
+#ifdef Q_OS_WIN
+    return QSysInfo::productVersion();
+#else
+    // Not Windows: no Windows version, so nothing that tests for one matches.
+    return QString();
+#endif
 }
 
 void OperatingSystem::setVersionOverride(const QString &version)

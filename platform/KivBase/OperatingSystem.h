@@ -6,7 +6,8 @@
 class OperatingSystem
 {
 public:
-    // The product version ("11" and up on Windows 11); the override when set.
+    // The Windows product version ("11" on Windows 11), empty elsewhere; the
+    // override when set.
     static QString getVersion();
     // Lets tests act as another system; an empty text restores the real one.
     static void setVersionOverride(const QString &version);
