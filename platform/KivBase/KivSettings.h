@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QSettings>
 #include <QString>
 #include <QVariant>
@@ -35,6 +36,10 @@ public:
 
     // The user's choice of the normal multi-screen sharing mode; off by default.
     bool getMulScreenSharingNormalModeFlag() const;
+    // Whether the client handles high DPI itself ("DpiAdapt"); off by default.
+    bool getDpiAdaptFlag() const;
+    // The scale ratio of the screen with that index in Qt's list; 1 for none.
+    double getScreenRatioByIndex(int index) const;
 
     // Language of web pages ("WebUseLang"); "zh_CN" until one is set.
     QString getWebUseLang() const;
@@ -59,8 +64,13 @@ public:
     // The user-interface language ("zh_CN", "en_US", ...); the system's until one is set.
     QString getUiLang() const;
     void setUiLang(const QString &lang);
+    // The same language as a locale.
+    QLocale getUiLocaleLang() const;
 
     static QString fileNameFor(const QString &name);
+    // Moves on whenever a value is set through any settings object, so that
+    // readers can keep what they derived from the settings until then.
+    static quint64 revision();
 
 private:
     QSettings m_settings;

@@ -67,7 +67,7 @@ public:
 signals:
     // A picture to put onto the classroom's board.
     void signalInsertImageToClassroom(const QPixmap &picture);
-    // The user signed in or out.
+    // The session's user logged in (true) or out.
     void logInStatusChange(bool loggedIn);
 
 private:

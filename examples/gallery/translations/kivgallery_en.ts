@@ -89,6 +89,14 @@
         <source>Text replies</source>
         <translation>Text replies</translation>
     </message>
+    <message id="ID_Assistant_LoadFailed">
+        <source>The page could not be loaded</source>
+        <translation>The page could not be loaded</translation>
+    </message>
+    <message id="ID_borderbarwidget_OpenFile">
+        <source>Open file</source>
+        <translation>Open file</translation>
+    </message>
     <message id="ID_Cancel">
         <source>Cancel</source>
         <translation>Cancel</translation>
@@ -96,6 +104,18 @@
     <message id="ID_Cancle">
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message id="ID_CcreenShot_Cancel">
+        <source>Cancel the screenshot</source>
+        <translation>Cancel the screenshot</translation>
+    </message>
+    <message id="ID_CcreenShot_DragLeftButton">
+        <source>Drag with the left button to select</source>
+        <translation>Drag with the left button to select</translation>
+    </message>
+    <message id="ID_CcreenShot_Start">
+        <source>Finish the screenshot</source>
+        <translation>Finish the screenshot</translation>
     </message>
     <message id="ID_ChatMsgView_Tip1">
         <source>Your message could not be sent. Please try again later.</source>
@@ -129,6 +149,10 @@
         <source>Don't show this again</source>
         <translation>Don't show this again</translation>
     </message>
+    <message id="ID_Cloud_files">
+        <source>Cloud files</source>
+        <translation>Cloud files</translation>
+    </message>
     <message id="ID_CloudDiskFolderList_SelectFolder">
         <source>Select a folder</source>
         <translation>Select a folder</translation>
@@ -161,6 +185,18 @@
         <source>Verification code</source>
         <translation>Verification code</translation>
     </message>
+    <message id="ID_ESCToQuit">
+        <source>Press Esc to quit</source>
+        <translation>Press Esc to quit</translation>
+    </message>
+    <message id="ID_filecirclewidget_LocalFile">
+        <source>Local file</source>
+        <translation>Local file</translation>
+    </message>
+    <message id="ID_Files">
+        <source>Open a file</source>
+        <translation>Open a file</translation>
+    </message>
     <message id="ID_FileType">
         <source>File type</source>
         <translation>File type</translation>
@@ -185,6 +221,10 @@
         <source>Pinch with two fingers to zoom</source>
         <translation>Pinch with two fingers to zoom</translation>
     </message>
+    <message id="ID_HttpBridgeError_QueryQRCodeStatus">
+        <source>The QR code state could not be read</source>
+        <translation>The QR code state could not be read</translation>
+    </message>
     <message id="ID_Iknow">
         <source>Got it</source>
         <translation>Got it</translation>
@@ -193,9 +233,33 @@
         <source>Do not remind me today</source>
         <translation>Do not remind me today</translation>
     </message>
+    <message id="ID_kivgrabwidget_And">
+        <source> and the </source>
+        <translation> and the </translation>
+    </message>
+    <message id="ID_kivgrabwidget_MaxHeight">
+        <source>maximum height</source>
+        <translation>maximum height</translation>
+    </message>
+    <message id="ID_kivgrabwidget_MaxWidth">
+        <source>maximum width</source>
+        <translation>maximum width</translation>
+    </message>
+    <message id="ID_kivgrabwidget_MinHeight">
+        <source>minimum height</source>
+        <translation>minimum height</translation>
+    </message>
+    <message id="ID_kivgrabwidget_MinWidth">
+        <source>minimum width</source>
+        <translation>minimum width</translation>
+    </message>
     <message id="ID_kivqrcodegenerating_Generating">
         <source>Generating...</source>
         <translation>Generating...</translation>
+    </message>
+    <message id="ID_Launcher_LoginByPassword">
+        <source>Log in with password</source>
+        <translation>Log in with password</translation>
     </message>
     <message id="ID_Loading">
         <source>Loading...</source>
@@ -209,9 +273,17 @@
         <source>View class replay</source>
         <translation>View class replay</translation>
     </message>
+    <message id="ID_max">
+        <source>Maximise</source>
+        <translation>Maximise</translation>
+    </message>
     <message id="ID_MessageBox_Warning">
         <source>Warning</source>
         <translation>Warning</translation>
+    </message>
+    <message id="ID_min">
+        <source>Minimise</source>
+        <translation>Minimise</translation>
     </message>
     <message id="ID_modifytel_GetCode">
         <source>Get code</source>
@@ -233,7 +305,15 @@
         <source>No results</source>
         <translation>No results</translation>
     </message>
+    <message id="ID_Notice_CheckNetwork">
+        <source>Check your network and try again</source>
+        <translation>Check your network and try again</translation>
+    </message>
     <message id="ID_ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="ID_OK">
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -244,6 +324,14 @@
     <message id="ID_OnlyTeacherCanEdit">
         <source>Only the teacher can edit</source>
         <translation>Only the teacher can edit</translation>
+    </message>
+    <message id="ID_Open_Cloud_Login">
+        <source>Scan with the app to open your cloud files</source>
+        <translation>Scan with the app to open your cloud files</translation>
+    </message>
+    <message id="ID_Open_LocalFile">
+        <source>Open a file on this computer</source>
+        <translation>Open a file on this computer</translation>
     </message>
     <message id="ID_PhoneNumber_InPut">
         <source>Phone number</source>
@@ -257,6 +345,10 @@
         <source>The QR code could not be made</source>
         <translation>The QR code could not be made</translation>
     </message>
+    <message id="ID_Reach">
+        <source>Reached the </source>
+        <translation>Reached the </translation>
+    </message>
     <message id="ID_Refresh">
         <source>Refresh</source>
         <translation>Refresh</translation>
@@ -269,9 +361,17 @@
         <source>Get again </source>
         <translation>Get again </translation>
     </message>
+    <message id="ID_Requesting">
+        <source>Loading...</source>
+        <translation>Loading...</translation>
+    </message>
     <message id="ID_Restart1">
         <source>Restart</source>
         <translation>Restart</translation>
+    </message>
+    <message id="ID_Restore">
+        <source>Restore</source>
+        <translation>Restore</translation>
     </message>
     <message id="ID_SAVE">
         <source>Save</source>
