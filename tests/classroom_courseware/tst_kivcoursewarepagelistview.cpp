@@ -27,6 +27,19 @@ QWidget *frame(KivCoursewarePageListView &view)
     return view.findChild<QWidget *>(QStringLiteral("widget"));
 }
 
+// Shown and active, with the focus in the number box; kept when hidden.
+bool showWithFocusInBox(KivCoursewarePageListView &view, int pages)
+{
+    view.setAttribute(Qt::WA_DeleteOnClose, false);
+    view.initPages(pages);
+    view.show();
+    QApplication::setActiveWindow(&view);
+    if (!QTest::qWaitForWindowActive(&view))
+        return false;
+    numberBox(view)->setFocus();
+    return QTest::qWaitFor([&] { return numberBox(view)->hasFocus(); });
+}
+
 QList<int> rows(const QSignalSpy &spy)
 {
     QList<int> list;
@@ -135,15 +148,8 @@ void TestKivCoursewarePageListView::enterJumps()
     QFETCH(int, row);
     QFETCH(QString, shown);
     KivCoursewarePageListView view;
-    view.setAttribute(Qt::WA_DeleteOnClose, false);
-    view.initPages(10);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QApplication::setActiveWindow(&view);
-    QVERIFY(QTest::qWaitForWindowActive(&view));
+    QVERIFY(showWithFocusInBox(view, 10));
     QLineEdit *box = numberBox(view);
-    box->setFocus();
-    QTRY_VERIFY(box->hasFocus());
     QSignalSpy spy(&view, &KivCoursewarePageListView::signalPageIndexClicked);
     MessageCapture capture;
     QTest::keyClicks(box, typed);
@@ -159,14 +165,8 @@ void TestKivCoursewarePageListView::enterJumps()
 void TestKivCoursewarePageListView::leavingForARowDoesNotJump()
 {
     KivCoursewarePageListView view;
-    view.setAttribute(Qt::WA_DeleteOnClose, false);
-    view.initPages(5);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QApplication::setActiveWindow(&view);
-    QVERIFY(QTest::qWaitForWindowActive(&view));
+    QVERIFY(showWithFocusInBox(view, 5));
     QLineEdit *box = numberBox(view);
-    box->setFocus();
     QTest::keyClicks(box, QStringLiteral("4"));
     QSignalSpy spy(&view, &KivCoursewarePageListView::signalPageIndexClicked);
     QListView *list = pageList(view);
