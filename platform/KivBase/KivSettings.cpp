@@ -4,9 +4,11 @@
 #include <QStringList>
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 
 #include <memory>
@@ -86,6 +88,19 @@ void KivSettings::setUploadFilesPath(const QString &path)
 bool KivSettings::getMulScreenSharingNormalModeFlag() const
 {
     return getSetting(QStringLiteral("MulScreenSharingNormalMode"), false).toBool();
+}
+
+bool KivSettings::getDpiAdaptFlag() const
+{
+    return getSetting(QStringLiteral("DpiAdapt"), false).toBool();
+}
+
+double KivSettings::getScreenRatioByIndex(int index) const
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (index < 0 || index >= screens.size())
+        return 1.0;
+    return screens[index]->devicePixelRatio();
 }
 
 QString KivSettings::getWebUseLang() const
