@@ -11,9 +11,12 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include <atomic>
 #include <memory>
 
 namespace {
+
+std::atomic<quint64> g_revision { 0 };
 
 QString configFolder()
 {
@@ -61,6 +64,7 @@ QVariant KivSettings::getSetting(const QString &key, const QVariant &defaultValu
 void KivSettings::setSetting(const QString &key, const QVariant &value, bool syncNow)
 {
     m_settings.setValue(key, value);
+    ++g_revision;
     if (syncNow)
         m_settings.sync();
 }
@@ -148,6 +152,11 @@ void KivSettings::setUiLang(const QString &lang)
 QLocale KivSettings::getUiLocaleLang() const
 {
     return QLocale(getUiLang());
+}
+
+quint64 KivSettings::revision()
+{
+    return g_revision;
 }
 
 QString KivSettings::fileNameFor(const QString &name)
