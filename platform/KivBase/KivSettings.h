@@ -64,7 +64,7 @@ public:
     // The user-interface language ("zh_CN", "en_US", ...); the system's until one is set.
     QString getUiLang() const;
     void setUiLang(const QString &lang);
-    // The user-interface language as a locale.
+    // The same language as a locale.
     QLocale getUiLocaleLang() const;
 
     static QString fileNameFor(const QString &name);
