@@ -44,20 +44,18 @@ QString quoted(QLatin1String head, const QString &text, QLatin1String tail, bool
     const auto special = [](QChar c) { return c == QLatin1Char('\\') || c == QLatin1Char('\''); };
     const int extra = escape ? int(std::count_if(in, end, special)) : 0;
     QString out(head.size() + text.size() + extra + tail.size(), Qt::Uninitialized);
-    QChar *d = out.data();
-    for (const char c : head)
-        *d++ = QLatin1Char(c);
-    if (extra == 0) {
-        d = std::copy(in, end, d);
-    } else {
-        for (; in != end; ++in) {
-            if (special(*in))
-                *d++ = QLatin1Char('\\');
-            *d++ = *in;
+    QChar *d = std::transform(head.begin(), head.end(), out.data(), [](char c) { return QLatin1Char(c); });
+    // Runs between the characters to escape go in whole.
+    const QChar *run = in;
+    for (; extra > 0 && in != end; ++in) {
+        if (special(*in)) {
+            d = std::copy(run, in, d);
+            *d++ = QLatin1Char('\\');
+            run = in;
         }
     }
-    for (const char c : tail)
-        *d++ = QLatin1Char(c);
+    d = std::copy(run, end, d);
+    std::transform(tail.begin(), tail.end(), d, [](char c) { return QLatin1Char(c); });
     return out;
 }
 

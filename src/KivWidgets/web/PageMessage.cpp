@@ -219,6 +219,8 @@ private:
     {
         for (++m_p; m_p != m_end; ++m_p) {
             const ushort c = m_p->unicode();
+            if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\')
+                continue;
             if (c == '"') {
                 ++m_p;
                 return true;
