@@ -131,6 +131,8 @@ protected:
             return onPress(static_cast<QMouseEvent *>(event));
         case QEvent::MouseMove:
             return onMove(static_cast<QMouseEvent *>(event));
+        case QEvent::MouseButtonDblClick:
+            return onDoubleClick(static_cast<QMouseEvent *>(event));
         case QEvent::MouseButtonRelease:
             // The release still reaches the widgets: they end their implicit mouse grab with it.
             if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
@@ -168,6 +170,22 @@ private:
         m_pressGlobal = e->globalPos();
         m_startGeometry = m_window->geometry();
         return false;
+    }
+
+    // As on a system caption: a double click on the title of a resizable
+    // window maximises it or restores it.
+    bool onDoubleClick(QMouseEvent *e)
+    {
+        if (e->button() != Qt::LeftButton || !m_options.second
+            || !FramelessGeometry::isInTitleArea(e->pos(), m_window->size(), m_options)
+            || isInteractiveAt(m_window, e->pos()))
+            return false;
+        m_mode = Mode::None;
+        if (m_window->windowStates() & Qt::WindowMaximized)
+            m_window->showNormal();
+        else
+            m_window->showMaximized();
+        return true;
     }
 
     bool onMove(QMouseEvent *e)
