@@ -130,6 +130,11 @@ void KivSettings::setUiLang(const QString &lang)
     setSetting(kUiLangKey, lang);
 }
 
+QLocale KivSettings::getUiLocaleLang() const
+{
+    return QLocale(getUiLang());
+}
+
 QString KivSettings::fileNameFor(const QString &name)
 {
     // The name becomes a file name: nothing in it may leave the config folder.
