@@ -137,4 +137,52 @@ QPixmap pixmapFromBytes(const QByteArray &bytes)
     return pixmap;
 }
 
+void logSqlFail(const KivSQLite::KivSqlQuery &query)
+{
+    qWarning().noquote() << QStringLiteral("sql fail: ") + query.lastError();
+}
+
+void logSqlError(const KivSQLite::KivSqlQuery &query)
+{
+    qWarning().noquote() << QStringLiteral("sql error:") + query.lastError();
+}
+
+void selectRows(CP::ConnectionPool<SQLite::Database> &pool, const QString &sql,
+    const std::vector<std::pair<QString, int>> &params, const std::function<void(const KivSQLite::KivSqlQuery &)> &read,
+    int maxRows)
+{
+    PooledConnection db(pool);
+    if (!db) {
+        qWarning("sql error:no database connection");
+        return;
+    }
+    KivSQLite::KivSqlQuery query(db.get());
+    query.prepare(sql);
+    for (const auto &param : params)
+        query.bindValue(param.first, param.second);
+    if (!query.exec()) {
+        logSqlError(query);
+        return;
+    }
+    for (int rows = 0; query.hasRow() && (maxRows < 0 || rows < maxRows); ++rows) {
+        read(query);
+        query.getNextRow();
+    }
+}
+
+bool execStatement(CP::ConnectionPool<SQLite::Database> &pool, const QString &sql)
+{
+    PooledConnection db(pool);
+    if (!db) {
+        qWarning("sql error:no database connection");
+        return false;
+    }
+    KivSQLite::KivSqlQuery query(db.get());
+    query.prepare(sql);
+    if (query.exec())
+        return true;
+    logSqlError(query);
+    return false;
+}
+
 } // namespace KivCipherStore

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace SQLite {
@@ -100,5 +101,20 @@ KIVWIDGETS_AUTOTEST_EXPORT bool writeInTransaction(
 KIVWIDGETS_AUTOTEST_EXPORT QByteArray pngBytes(const QPixmap &pixmap);
 // The format is found from the bytes; empty or undecodable bytes give null.
 KIVWIDGETS_AUTOTEST_EXPORT QPixmap pixmapFromBytes(const QByteArray &bytes);
+
+// The two warnings of failed statements: "sql fail: " and "sql error:", each
+// followed by the query's last error.
+KIVWIDGETS_AUTOTEST_EXPORT void logSqlFail(const KivSQLite::KivSqlQuery &query);
+KIVWIDGETS_AUTOTEST_EXPORT void logSqlError(const KivSQLite::KivSqlQuery &query);
+
+// Runs a query with int parameters on the calling thread's connection and
+// hands each row to read, at most maxRows of them (all when negative). A
+// failed statement, or no connection, logs "sql error:" and reads nothing.
+KIVWIDGETS_AUTOTEST_EXPORT void selectRows(CP::ConnectionPool<SQLite::Database> &pool, const QString &sql,
+    const std::vector<std::pair<QString, int>> &params, const std::function<void(const KivSQLite::KivSqlQuery &)> &read,
+    int maxRows = -1);
+// Runs one statement on the calling thread's connection; a failure logs
+// "sql error:". True when it ran.
+KIVWIDGETS_AUTOTEST_EXPORT bool execStatement(CP::ConnectionPool<SQLite::Database> &pool, const QString &sql);
 
 } // namespace KivCipherStore
