@@ -102,7 +102,11 @@ kiv_async::Future<KivNetworkResultPtr> KivNetworkTask::run()
         return deferred.future();
     }
     m_started = true;
-    QNetworkReply *reply = KivNetworkInternal::threadManager()->sendCustomRequest(m_request, m_verb, m_body);
+    QNetworkAccessManager *manager = KivNetworkInternal::threadManager();
+    // A plain GET also reads the application's own resources (qrc:), which
+    // a custom verb does not reach.
+    QNetworkReply *reply = m_verb == "GET" && m_body.isEmpty() ? manager->get(m_request)
+                                                               : manager->sendCustomRequest(m_request, m_verb, m_body);
     new Exchange(reply, weak_from_this().lock(), this, deferred, m_timeoutMs);
     return deferred.future();
 }
