@@ -1,3 +1,4 @@
+#include "../covers/CoverFixture.h"
 #include "LocalHttpServer.h"
 #include "MessageCapture.h"
 #include "TestEmotionManager.h"
@@ -11,34 +12,15 @@
 
 #include <QFile>
 #include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-QString shell(const QString &path, const QString &script)
-{
-    QProcess process;
-    process.start(QStringLiteral("sqlcipher"), { QStringLiteral("-batch"), path });
-    if (!process.waitForStarted(5000))
-        return QString();
-    process.write(script.toUtf8());
-    process.closeWriteChannel();
-    process.waitForFinished(10000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
-// Runs SQL in Debian's sqlcipher shell with the default key; the output
-// without the "ok" some versions print for the key.
+// Debian's sqlcipher shell reading the file with the default key.
 QString keyedShell(const QString &path, const QString &sql)
 {
-    QString out = shell(path,
-        QStringLiteral("PRAGMA key='%1';\nPRAGMA cipher_compatibility = 3;\n%2\n")
-            .arg(QLatin1String(KivCipherStore::kDefaultKey), sql));
-    if (out.startsWith(QStringLiteral("ok")))
-        out = out.mid(2).trimmed();
-    return out;
+    return CoverFixture::shell(path, QString::fromLatin1(KivCipherStore::kDefaultKey), sql);
 }
 
 std::shared_ptr<EmotionPackage> package(int id, int pos, bool isDel = false)

@@ -6,8 +6,9 @@
 #include "CoreEngine.h"
 #include "Database.h"
 #include "KivBaseUtils.h"
-#include "KivSettings.h"
 #include "KivSqlQuery.h"
+
+#include <iterator>
 
 namespace {
 
@@ -68,9 +69,7 @@ template <typename Record> void bindPictureAndNames(KivSQLite::KivSqlQuery &quer
 
 QString EmotionManagerPrivate::SqliteFactory::readKey() const
 {
-    return KivSettings::instance()
-        ->getSetting(QLatin1String(kKeySetting), QString::fromLatin1(KivCipherStore::kDefaultKey))
-        .toString();
+    return KivCipherStore::keyFromSettings(kKeySetting);
 }
 
 QString EmotionManagerPrivate::SqliteFactory::databasePath(const QString &key) const
@@ -95,6 +94,10 @@ EmotionManagerPrivate::EmotionManagerPrivate(EmotionManager *manager)
 void EmotionManager::upgradeByTableVersion()
 {
     Q_D(EmotionManager);
+    // In the order of the table list.
+    using Creation = void (EmotionManager::*)(std::shared_ptr<SQLite::Database>);
+    static const Creation creations[] = { &EmotionManager::createTableVersionTable,
+        &EmotionManager::createEmotionPackageTable, &EmotionManager::createEmotionItemTable };
     PooledConnection db(*d->pool);
     KivCipherStore::setUpTables(
         db.get(), EmotionManagerPrivate::tables(),
@@ -103,32 +106,15 @@ void EmotionManager::upgradeByTableVersion()
             return queryTableVersion(connection, tableId, item);
         },
         [this](const DatabasePtr &connection, int tableId) {
-            switch (tableId) {
-            case 0:
-                createTableVersionTable(connection);
-                break;
-            case 1:
-                createEmotionPackageTable(connection);
-                break;
-            case 2:
-                createEmotionItemTable(connection);
-                break;
-            default:
-                break;
-            }
+            const auto index = static_cast<std::size_t>(tableId);
+            if (index < std::size(creations))
+                (this->*creations[index])(connection);
         });
 }
 
 bool EmotionManager::queryTableVersion(std::shared_ptr<SQLite::Database> db, int tableId, TableVersionItem &item)
 {
-    int version = 0;
-    QString desc;
-    if (!KivCipherStore::queryTableVersion(db, tableId, version, desc))
-        return false;
-    item.id = tableId;
-    item.version = version;
-    item.desc = desc;
-    return true;
+    return KivCipherStore::readTableVersion(db, tableId, item);
 }
 
 bool EmotionManager::updateTableVersion(std::shared_ptr<SQLite::Database> db)

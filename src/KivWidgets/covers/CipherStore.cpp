@@ -1,6 +1,7 @@
 #include "CipherStore_p.h"
 
 #include "Database.h"
+#include "KivSettings.h"
 #include "KivSqlQuery.h"
 
 #include <QBuffer>
@@ -17,6 +18,11 @@ QString keyStatement(const QString &key)
     QString quoted = key;
     quoted.replace(QLatin1Char('\''), QLatin1String("''"));
     return QStringLiteral("PRAGMA key='%1';").arg(quoted);
+}
+
+QString keyFromSettings(const char *settingName)
+{
+    return KivSettings::instance()->getSetting(QLatin1String(settingName), QString::fromLatin1(kDefaultKey)).toString();
 }
 
 QString CipherConnectionFactory::key()

@@ -65,6 +65,21 @@ private:
 // Reads the row of a table; false, with a "sql fail: " warning, when the
 // statement fails, and false without a row.
 KIVWIDGETS_AUTOTEST_EXPORT bool queryTableVersion(const DatabasePtr &db, int tableId, int &version, QString &desc);
+// queryTableVersion into a store's own table-version record.
+template <typename Item> bool readTableVersion(const DatabasePtr &db, int tableId, Item &item)
+{
+    int version = 0;
+    QString desc;
+    if (!queryTableVersion(db, tableId, version, desc))
+        return false;
+    item.id = tableId;
+    item.version = version;
+    item.desc = desc;
+    return true;
+}
+// The store key kept in the settings under the name; the caches' default
+// key when it is not set.
+KIVWIDGETS_AUTOTEST_EXPORT QString keyFromSettings(const char *settingName);
 // One statement writing every entry of the list.
 KIVWIDGETS_AUTOTEST_EXPORT QString tableVersionStatement(const std::vector<TableEntry> &tables);
 KIVWIDGETS_AUTOTEST_EXPORT bool updateTableVersion(const DatabasePtr &db, const std::vector<TableEntry> &tables);
