@@ -75,6 +75,11 @@ const StyleEntry kBuiltInStyles[] = {
      "QPushButton{color:#FFFFFF;background-color:#3370FF;border:none;border-radius:4px;font-size:14px;"
      "padding:0 16px;}QPushButton:hover{background-color:#4E83FD;}QPushButton:pressed{background-color:#245BDB;}"
      "QPushButton:disabled{background-color:#2E4A8C;}"},
+    {"QToolButton_MinimizeGrayBg2",
+     "QToolButton{border:none;background:transparent;image:url(:/images/login/minimize_gray.svg);}"
+     "QToolButton:hover{background-color:#F2F2F2;border-radius:4px;}",
+     "QToolButton{border:none;background:transparent;image:url(:/images/login/minimize_gray.svg);}"
+     "QToolButton:hover{background-color:#44464C;border-radius:4px;}"},
 };
 
 // Marks the font rule applyCurrentFontSize keeps at the end of a widget's own

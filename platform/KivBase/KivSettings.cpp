@@ -4,14 +4,19 @@
 #include <QStringList>
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 
+#include <atomic>
 #include <memory>
 
 namespace {
+
+std::atomic<quint64> g_revision { 0 };
 
 QString configFolder()
 {
@@ -59,6 +64,7 @@ QVariant KivSettings::getSetting(const QString &key, const QVariant &defaultValu
 void KivSettings::setSetting(const QString &key, const QVariant &value, bool syncNow)
 {
     m_settings.setValue(key, value);
+    ++g_revision;
     if (syncNow)
         m_settings.sync();
 }
@@ -86,6 +92,19 @@ void KivSettings::setUploadFilesPath(const QString &path)
 bool KivSettings::getMulScreenSharingNormalModeFlag() const
 {
     return getSetting(QStringLiteral("MulScreenSharingNormalMode"), false).toBool();
+}
+
+bool KivSettings::getDpiAdaptFlag() const
+{
+    return getSetting(QStringLiteral("DpiAdapt"), false).toBool();
+}
+
+double KivSettings::getScreenRatioByIndex(int index) const
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (index < 0 || index >= screens.size())
+        return 1.0;
+    return screens[index]->devicePixelRatio();
 }
 
 QString KivSettings::getWebUseLang() const
@@ -133,6 +152,11 @@ void KivSettings::setUiLang(const QString &lang)
 QLocale KivSettings::getUiLocaleLang() const
 {
     return QLocale(getUiLang());
+}
+
+quint64 KivSettings::revision()
+{
+    return g_revision;
 }
 
 QString KivSettings::fileNameFor(const QString &name)

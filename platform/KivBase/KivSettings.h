@@ -36,6 +36,10 @@ public:
 
     // The user's choice of the normal multi-screen sharing mode; off by default.
     bool getMulScreenSharingNormalModeFlag() const;
+    // Whether the client handles high DPI itself ("DpiAdapt"); off by default.
+    bool getDpiAdaptFlag() const;
+    // The scale ratio of the screen with that index in Qt's list; 1 for none.
+    double getScreenRatioByIndex(int index) const;
 
     // Language of web pages ("WebUseLang"); "zh_CN" until one is set.
     QString getWebUseLang() const;
@@ -64,6 +68,9 @@ public:
     QLocale getUiLocaleLang() const;
 
     static QString fileNameFor(const QString &name);
+    // Moves on whenever a value is set through any settings object, so that
+    // readers can keep what they derived from the settings until then.
+    static quint64 revision();
 
 private:
     QSettings m_settings;

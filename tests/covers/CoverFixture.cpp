@@ -1,7 +1,7 @@
 #include "CoverFixture.h"
 
-#include <QBuffer>
-#include <QImage>
+#include "covers/CipherStore_p.h"
+
 #include <QJsonDocument>
 #include <QProcess>
 #include <QStringList>
@@ -10,13 +10,9 @@ namespace CoverFixture {
 
 QByteArray png(const QColor &color, int size)
 {
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "png");
-    return bytes;
+    QPixmap pixmap(size, size);
+    pixmap.fill(color);
+    return KivCipherStore::pngBytes(pixmap);
 }
 
 QJsonObject cover(int id, const QString &src, const QString &small, const QString &large, bool enable)

@@ -359,13 +359,16 @@ void TestCourseCoverManager::pass()
         QVERIFY(requestAndWait());
     else
         QVERIFY(start());
-    QVERIFY(KivTest::waitUntil([this] { return m_recorder->starts >= 2; }));
+    // A new manager's pass may announce its start before the recorder listens.
+    const int starts = prepared ? 2 : 1;
+    QVERIFY(KivTest::waitUntil([&] { return m_recorder->starts >= starts; }));
     KivTest::spinEventLoop(50);
 
     std::sort(requests.begin(), requests.end());
     if (m_server)
         QCOMPARE(requestedPaths(), requests);
-    QCOMPARE(m_recorder->starts, 2);
+    if (prepared)
+        QCOMPARE(m_recorder->starts, 2);
     QCOMPARE(m_recorder->infos, infos);
     QCOMPARE(m_recorder->sortedDone(), done);
     QCOMPARE(m_recorder->finished, QList<bool> { finished });

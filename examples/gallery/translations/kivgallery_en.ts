@@ -97,6 +97,18 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message id="ID_CcreenShot_Cancel">
+        <source>Cancel the screenshot</source>
+        <translation>Cancel the screenshot</translation>
+    </message>
+    <message id="ID_CcreenShot_DragLeftButton">
+        <source>Drag with the left button to select</source>
+        <translation>Drag with the left button to select</translation>
+    </message>
+    <message id="ID_CcreenShot_Start">
+        <source>Finish the screenshot</source>
+        <translation>Finish the screenshot</translation>
+    </message>
     <message id="ID_ChatMsgView_Tip1">
         <source>Your message could not be sent. Please try again later.</source>
         <translation>Your message could not be sent. Please try again later.</translation>
@@ -161,6 +173,10 @@
         <source>Verification code</source>
         <translation>Verification code</translation>
     </message>
+    <message id="ID_ESCToQuit">
+        <source>Press Esc to quit</source>
+        <translation>Press Esc to quit</translation>
+    </message>
     <message id="ID_FileType">
         <source>File type</source>
         <translation>File type</translation>
@@ -192,6 +208,26 @@
     <message id="ID_kivgestureguidewidget_DonotRemindMeToday">
         <source>Do not remind me today</source>
         <translation>Do not remind me today</translation>
+    </message>
+    <message id="ID_kivgrabwidget_And">
+        <source> and the </source>
+        <translation> and the </translation>
+    </message>
+    <message id="ID_kivgrabwidget_MaxHeight">
+        <source>maximum height</source>
+        <translation>maximum height</translation>
+    </message>
+    <message id="ID_kivgrabwidget_MaxWidth">
+        <source>maximum width</source>
+        <translation>maximum width</translation>
+    </message>
+    <message id="ID_kivgrabwidget_MinHeight">
+        <source>minimum height</source>
+        <translation>minimum height</translation>
+    </message>
+    <message id="ID_kivgrabwidget_MinWidth">
+        <source>minimum width</source>
+        <translation>minimum width</translation>
     </message>
     <message id="ID_kivqrcodegenerating_Generating">
         <source>Generating...</source>
@@ -237,6 +273,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="ID_OK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
     <message id="ID_Ok_d">
         <source>OK</source>
         <translation>OK</translation>
@@ -256,6 +296,10 @@
     <message id="ID_QRRGenerate_GenerateFail">
         <source>The QR code could not be made</source>
         <translation>The QR code could not be made</translation>
+    </message>
+    <message id="ID_Reach">
+        <source>Reached the </source>
+        <translation>Reached the </translation>
     </message>
     <message id="ID_Refresh">
         <source>Refresh</source>

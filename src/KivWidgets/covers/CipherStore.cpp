@@ -111,11 +111,14 @@ void setUpTables(const DatabasePtr &db, const std::vector<TableEntry> &tables,
     updateTableVersion(db, tables);
 }
 
-bool writeInTransaction(const DatabasePtr &db, const std::function<void(KivSQLite::KivSqlQuery &)> &writes)
+bool writeInTransaction(std::mutex &writeMutex, CP::ConnectionPool<SQLite::Database> &pool,
+    const std::function<void(KivSQLite::KivSqlQuery &)> &writes)
 {
+    std::lock_guard<std::mutex> lock(writeMutex);
+    PooledConnection db(pool);
     if (!db)
         return false;
-    KivSQLite::KivSqlQuery query(db);
+    KivSQLite::KivSqlQuery query(db.get());
     query.transaction();
     writes(query);
     if (query.commit())

@@ -107,10 +107,11 @@ KIVWIDGETS_AUTOTEST_EXPORT void setUpTables(const DatabasePtr &db, const std::ve
     const std::function<bool(const DatabasePtr &, int tableId)> &hasRow,
     const std::function<void(const DatabasePtr &, int tableId)> &create);
 
-// Runs the writes in one transaction on one query object; rolls back when
-// the commit fails. True when it committed.
-KIVWIDGETS_AUTOTEST_EXPORT bool writeInTransaction(
-    const DatabasePtr &db, const std::function<void(KivSQLite::KivSqlQuery &)> &writes);
+// Runs the writes under the store's write lock, in one transaction on one
+// query object of the thread's connection; rolls back when the commit fails.
+// True when it committed.
+KIVWIDGETS_AUTOTEST_EXPORT bool writeInTransaction(std::mutex &writeMutex, CP::ConnectionPool<SQLite::Database> &pool,
+    const std::function<void(KivSQLite::KivSqlQuery &)> &writes);
 
 // Pictures are kept as PNG bytes; a null picture has no bytes.
 KIVWIDGETS_AUTOTEST_EXPORT QByteArray pngBytes(const QPixmap &pixmap);

@@ -238,9 +238,7 @@ bool CourseCoverManager::updateCourseCoverPackages(const std::vector<std::shared
     if (packages.empty())
         return true;
     Q_D(CourseCoverManager);
-    std::lock_guard<std::mutex> lock(m_writeMutex);
-    PooledConnection db(*d->pool);
-    return KivCipherStore::writeInTransaction(db.get(), [&](KivSQLite::KivSqlQuery &query) {
+    return KivCipherStore::writeInTransaction(m_writeMutex, *d->pool, [&](KivSQLite::KivSqlQuery &query) {
         for (const auto &package : packages) {
             query.prepare(QStringLiteral(
                 "insert or replace into CourseCoverPackages (Id, Pos, TimeTag, IsEnable, IsSaved, Reserverd1, "
@@ -262,9 +260,7 @@ bool CourseCoverManager::updateCourseCoverItems(const std::vector<std::shared_pt
     if (items.empty())
         return true;
     Q_D(CourseCoverManager);
-    std::lock_guard<std::mutex> lock(m_writeMutex);
-    PooledConnection db(*d->pool);
-    return KivCipherStore::writeInTransaction(db.get(), [&](KivSQLite::KivSqlQuery &query) {
+    return KivCipherStore::writeInTransaction(m_writeMutex, *d->pool, [&](KivSQLite::KivSqlQuery &query) {
         for (const auto &item : items) {
             query.prepare(QStringLiteral(
                 "insert or replace into CourseCoverItems (Id, Pos, PkgID, IsEnable, IsRecommend, IsSaved, Icon, "
@@ -293,9 +289,7 @@ bool CourseCoverManager::updateCourseCoverItems(const std::vector<std::shared_pt
 bool CourseCoverManager::removeCourseCoverItems(const std::vector<std::shared_ptr<CourseCoverItem>> &items)
 {
     Q_D(CourseCoverManager);
-    std::lock_guard<std::mutex> lock(m_writeMutex);
-    PooledConnection db(*d->pool);
-    return KivCipherStore::writeInTransaction(db.get(), [&](KivSQLite::KivSqlQuery &query) {
+    return KivCipherStore::writeInTransaction(m_writeMutex, *d->pool, [&](KivSQLite::KivSqlQuery &query) {
         for (const auto &item : items) {
             query.prepare(QStringLiteral("DELETE FROM CourseCoverItems WHERE Id=:id OR PkgID=:pkgID"));
             query.bindValue(QStringLiteral(":id"), item->id);

@@ -157,7 +157,8 @@ QListView *IconGroupWidget::createListView(int logicIndex)
     view->setResizeMode(QListView::Adjust);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setWrapping(true);
-    view->setStyleSheet(QStringLiteral("margin-left: 80px; margin-right: 80px;"));
+    // Added to the view's named style, which it keeps.
+    view->setStyleSheet(view->styleSheet() + QStringLiteral("QListView{margin-left: 80px; margin-right: 80px;}"));
     // The view owns the model, so it goes with the grid.
     m_model = new IconGroupModel(logicIndex, m_dataManager, view);
     connect(
