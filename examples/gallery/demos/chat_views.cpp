@@ -1,4 +1,5 @@
 #include "GalleryRegistry.h"
+#include "GalleryStores.h"
 
 #include "chat/ChatTextBrowser.h"
 #include "chat/ChatTextEdit.h"
@@ -74,15 +75,8 @@ EmotionManager &shippedStickers()
     const QUrl previous = engine->staticServerAddress();
     engine->setServerAddresses(
         engine->apiServerAddress(), QUrl(QStringLiteral("qrc:/gallery/stickers")), engine->webServerAddress());
-    // A new store reports its missing table-version table once while it
-    // creates its tables: expected on a first run, not a fault of the demo.
-    static QtMessageHandler passOn = nullptr;
-    passOn = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
-        if (!text.startsWith(QStringLiteral("sql fail: no such table: TableVersion")))
-            passOn(type, context, text);
-    });
-    EmotionManager &manager = EmotionManager::instance();
-    qInstallMessageHandler(passOn);
+    EmotionManager *manager = nullptr;
+    openGalleryStore([&manager] { manager = &EmotionManager::instance(); });
     engine->setServerAddresses(engine->apiServerAddress(), previous, engine->webServerAddress());
     // Stickers are written after their packages, in one transaction.
     QElapsedTimer waited;
@@ -93,11 +87,11 @@ EmotionManager &shippedStickers()
         QTimer::singleShot(20, &loop, &QEventLoop::quit);
         loop.exec();
         std::vector<std::shared_ptr<EmotionPackage>> packages;
-        manager.queryEmotionPackages(packages);
+        manager->queryEmotionPackages(packages);
         if (!packages.empty())
-            manager.queryEmotionItems(packages.back()->id, lastItems);
+            manager->queryEmotionItems(packages.back()->id, lastItems);
     }
-    return manager;
+    return *manager;
 }
 
 } // namespace

@@ -191,9 +191,7 @@ void EmotionManager::updateEmotionPackages(const std::vector<std::shared_ptr<Emo
     if (packages.empty())
         return;
     Q_D(EmotionManager);
-    std::lock_guard<std::mutex> lock(m_writeMutex);
-    PooledConnection db(*d->pool);
-    KivCipherStore::writeInTransaction(db.get(), [&](KivSQLite::KivSqlQuery &query) {
+    KivCipherStore::writeInTransaction(m_writeMutex, *d->pool, [&](KivSQLite::KivSqlQuery &query) {
         for (const auto &package : packages) {
             query.prepare(QStringLiteral("insert or replace into EmotionPackages (Id, Pos, TimeTag, IsDel, Version, "
                                          "IconURL, Icon, Reserverd1, Reserverd2) VALUES(:Id, :Pos, :TimeTag, :IsDel, "
@@ -214,9 +212,7 @@ void EmotionManager::updateEmotionItems(const std::vector<PEmotionItem> &items)
     if (items.empty())
         return;
     Q_D(EmotionManager);
-    std::lock_guard<std::mutex> lock(m_writeMutex);
-    PooledConnection db(*d->pool);
-    KivCipherStore::writeInTransaction(db.get(), [&](KivSQLite::KivSqlQuery &query) {
+    KivCipherStore::writeInTransaction(m_writeMutex, *d->pool, [&](KivSQLite::KivSqlQuery &query) {
         for (const auto &item : items) {
             query.prepare(QStringLiteral(
                 "insert or replace into EmotionItems (Id, Pos, PkgID, TimeTag, IsDel, Version, DataURL, IconURL, "
