@@ -124,10 +124,7 @@ bool EmotionManager::updateTableVersion(std::shared_ptr<SQLite::Database> db)
 
 void EmotionManager::createTableVersionTable(std::shared_ptr<SQLite::Database> db)
 {
-    KivSQLite::KivSqlQuery query(db);
-    if (!query.exec(QStringLiteral(
-            "CREATE TABLE TableVersion(ID INTEGER PRIMARY KEY,Version INTEGER default 0,Desc VARCHAR(1024));")))
-        KivCipherStore::logSqlFail(query);
+    KivCipherStore::createTableVersionTable(db);
 }
 
 void EmotionManager::createEmotionPackageTable(std::shared_ptr<SQLite::Database> db)

@@ -74,6 +74,14 @@ bool queryTableVersion(const DatabasePtr &db, int tableId, int &version, QString
     return true;
 }
 
+void createTableVersionTable(const DatabasePtr &db)
+{
+    KivSQLite::KivSqlQuery query(db);
+    if (!query.exec(QStringLiteral(
+            "CREATE TABLE TableVersion(ID INTEGER PRIMARY KEY,Version INTEGER default 0,Desc VARCHAR(1024));")))
+        logSqlFail(query);
+}
+
 QString tableVersionStatement(const std::vector<TableEntry> &tables)
 {
     QString sql;

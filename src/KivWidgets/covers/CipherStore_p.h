@@ -77,6 +77,8 @@ template <typename Item> bool readTableVersion(const DatabasePtr &db, int tableI
     item.desc = desc;
     return true;
 }
+// "CREATE TABLE TableVersion(...)"; a failure logs "sql fail: ".
+KIVWIDGETS_AUTOTEST_EXPORT void createTableVersionTable(const DatabasePtr &db);
 // The store key kept in the settings under the name; the caches' default
 // key when it is not set.
 KIVWIDGETS_AUTOTEST_EXPORT QString keyFromSettings(const char *settingName);
