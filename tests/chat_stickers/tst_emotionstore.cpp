@@ -67,8 +67,8 @@ private slots:
     void listsAppendSkipWithdrawnAndSort();
     void itemsOfTwoPackagesShareAnId();
     void failedInsertKeepsTheRest();
-    void clearLeavesItems();
-    void unopenableStoreFailsQuietly();
+    void writeClearAndRead_data();
+    void writeClearAndRead();
 
 private:
     // Waits for the catalogue pass the constructor starts: the server only
@@ -305,8 +305,23 @@ void TestEmotionStore::failedInsertKeepsTheRest()
     QCOMPARE(items[1]->id, 3);
 }
 
-void TestEmotionStore::clearLeavesItems()
+void TestEmotionStore::writeClearAndRead_data()
 {
+    QTest::addColumn<bool>("openable");
+    // The clear empties the packages only; stickers stay.
+    QTest::newRow("store") << true;
+    // A file where the folder should be: every operation fails with a warning.
+    QTest::newRow("unopenable store") << false;
+}
+
+void TestEmotionStore::writeClearAndRead()
+{
+    QFETCH(bool, openable);
+    if (!openable) {
+        QFile blocker(m_dir->filePath(QStringLiteral("history")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    MessageCapture capture;
     auto manager = makeManager();
     manager->updateEmotionPackages({ package(1, 0) });
     manager->updateEmotionItems({ item(1, 1, 0) });
@@ -316,27 +331,9 @@ void TestEmotionStore::clearLeavesItems()
     QVERIFY(packages.empty());
     std::vector<PEmotionItem> items;
     manager->queryEmotionItems(1, items);
-    QCOMPARE(items.size(), size_t(1));
-}
-
-void TestEmotionStore::unopenableStoreFailsQuietly()
-{
-    // A file where the folder should be: nothing can be opened.
-    QFile blocker(m_dir->filePath(QStringLiteral("history")));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    MessageCapture capture;
-    auto manager = makeManager();
-    manager->updateEmotionPackages({ package(1, 0) });
-    manager->updateEmotionItems({ item(1, 1, 0) });
-    manager->clearEmotionPackages();
-    std::vector<std::shared_ptr<EmotionPackage>> packages;
-    manager->queryEmotionPackages(packages);
-    QVERIFY(packages.empty());
-    PEmotionItem none;
-    manager->queryEmotionItem(1, 1, none);
-    QVERIFY(!none);
-    QVERIFY(!capture.messages(QtWarningMsg).isEmpty());
+    QCOMPARE(items.size(), size_t(openable ? 1 : 0));
+    if (!openable)
+        QVERIFY(capture.messages(QtWarningMsg).size() >= 4);
 }
 
 QTEST_MAIN(TestEmotionStore)

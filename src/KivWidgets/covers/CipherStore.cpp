@@ -11,6 +11,16 @@
 
 namespace KivCipherStore {
 
+namespace {
+
+// What a statement on a store that could not be opened reports.
+void logNoConnection()
+{
+    qWarning("sql error:no database connection");
+}
+
+} // namespace
+
 const char kDefaultKey[] = "Zm9yZXN0UmFpbk1vdW50YWluUml2ZXJMYWtlU3RvbmU=";
 
 QString keyStatement(const QString &key)
@@ -124,8 +134,10 @@ bool writeInTransaction(std::mutex &writeMutex, CP::ConnectionPool<SQLite::Datab
 {
     std::lock_guard<std::mutex> lock(writeMutex);
     PooledConnection db(pool);
-    if (!db)
+    if (!db) {
+        logNoConnection();
         return false;
+    }
     KivSQLite::KivSqlQuery query(db.get());
     query.transaction();
     writes(query);
@@ -170,7 +182,7 @@ void selectRows(CP::ConnectionPool<SQLite::Database> &pool, const QString &sql,
 {
     PooledConnection db(pool);
     if (!db) {
-        qWarning("sql error:no database connection");
+        logNoConnection();
         return;
     }
     KivSQLite::KivSqlQuery query(db.get());
@@ -191,7 +203,7 @@ bool execStatement(CP::ConnectionPool<SQLite::Database> &pool, const QString &sq
 {
     PooledConnection db(pool);
     if (!db) {
-        qWarning("sql error:no database connection");
+        logNoConnection();
         return false;
     }
     KivSQLite::KivSqlQuery query(db.get());
