@@ -89,6 +89,14 @@
         <source>Text replies</source>
         <translation>Text replies</translation>
     </message>
+    <message id="ID_Assistant_LoadFailed">
+        <source>The page could not be loaded</source>
+        <translation>The page could not be loaded</translation>
+    </message>
+    <message id="ID_borderbarwidget_OpenFile">
+        <source>Open file</source>
+        <translation>Open file</translation>
+    </message>
     <message id="ID_Cancel">
         <source>Cancel</source>
         <translation>Cancel</translation>
@@ -141,6 +149,10 @@
         <source>Don't show this again</source>
         <translation>Don't show this again</translation>
     </message>
+    <message id="ID_Cloud_files">
+        <source>Cloud files</source>
+        <translation>Cloud files</translation>
+    </message>
     <message id="ID_CloudDiskFolderList_SelectFolder">
         <source>Select a folder</source>
         <translation>Select a folder</translation>
@@ -177,6 +189,14 @@
         <source>Press Esc to quit</source>
         <translation>Press Esc to quit</translation>
     </message>
+    <message id="ID_filecirclewidget_LocalFile">
+        <source>Local file</source>
+        <translation>Local file</translation>
+    </message>
+    <message id="ID_Files">
+        <source>Open a file</source>
+        <translation>Open a file</translation>
+    </message>
     <message id="ID_FileType">
         <source>File type</source>
         <translation>File type</translation>
@@ -200,6 +220,10 @@
     <message id="ID_Gestureguide_DoublefingerZooming">
         <source>Pinch with two fingers to zoom</source>
         <translation>Pinch with two fingers to zoom</translation>
+    </message>
+    <message id="ID_HttpBridgeError_QueryQRCodeStatus">
+        <source>The QR code state could not be read</source>
+        <translation>The QR code state could not be read</translation>
     </message>
     <message id="ID_Iknow">
         <source>Got it</source>
@@ -233,6 +257,10 @@
         <source>Generating...</source>
         <translation>Generating...</translation>
     </message>
+    <message id="ID_Launcher_LoginByPassword">
+        <source>Log in with password</source>
+        <translation>Log in with password</translation>
+    </message>
     <message id="ID_Loading">
         <source>Loading...</source>
         <translation>Loading...</translation>
@@ -245,9 +273,17 @@
         <source>View class replay</source>
         <translation>View class replay</translation>
     </message>
+    <message id="ID_max">
+        <source>Maximise</source>
+        <translation>Maximise</translation>
+    </message>
     <message id="ID_MessageBox_Warning">
         <source>Warning</source>
         <translation>Warning</translation>
+    </message>
+    <message id="ID_min">
+        <source>Minimise</source>
+        <translation>Minimise</translation>
     </message>
     <message id="ID_modifytel_GetCode">
         <source>Get code</source>
@@ -269,6 +305,10 @@
         <source>No results</source>
         <translation>No results</translation>
     </message>
+    <message id="ID_Notice_CheckNetwork">
+        <source>Check your network and try again</source>
+        <translation>Check your network and try again</translation>
+    </message>
     <message id="ID_ok">
         <source>OK</source>
         <translation>OK</translation>
@@ -284,6 +324,14 @@
     <message id="ID_OnlyTeacherCanEdit">
         <source>Only the teacher can edit</source>
         <translation>Only the teacher can edit</translation>
+    </message>
+    <message id="ID_Open_Cloud_Login">
+        <source>Scan with the app to open your cloud files</source>
+        <translation>Scan with the app to open your cloud files</translation>
+    </message>
+    <message id="ID_Open_LocalFile">
+        <source>Open a file on this computer</source>
+        <translation>Open a file on this computer</translation>
     </message>
     <message id="ID_PhoneNumber_InPut">
         <source>Phone number</source>
@@ -313,9 +361,17 @@
         <source>Get again </source>
         <translation>Get again </translation>
     </message>
+    <message id="ID_Requesting">
+        <source>Loading...</source>
+        <translation>Loading...</translation>
+    </message>
     <message id="ID_Restart1">
         <source>Restart</source>
         <translation>Restart</translation>
+    </message>
+    <message id="ID_Restore">
+        <source>Restore</source>
+        <translation>Restore</translation>
     </message>
     <message id="ID_SAVE">
         <source>Save</source>
@@ -380,6 +436,86 @@
     <message id="ID_widgetinroom_Title">
         <source>Classroom</source>
         <translation>Classroom</translation>
+    </message>
+    <message id="ID_MeetingChatList_Hours">
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message id="ID_minutes">
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message id="ID_hours">
+        <source>hours</source>
+        <translation>hours</translation>
+    </message>
+    <message id="ID_LMS_Course_OnlySupportSomeLessonDuration">
+        <source>Lessons up to %1 %2. </source>
+        <translation>Lessons up to %1 %2. </translation>
+    </message>
+    <message id="ID_LMS_Course_OnlySupportSomeLessonDurationHourMin">
+        <source>Lessons up to %1 %2 %3 %4. </source>
+        <translation>Lessons up to %1 %2 %3 %4. </translation>
+    </message>
+    <message id="ID_NONETITLE_LMSCourse_Upgrade">
+        <source>Upgrade</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message id="ID_LMS_Course_ToUse">
+        <source> for more</source>
+        <translation> for more</translation>
+    </message>
+    <message id="ID_lmsCreateCourse_UnitTheme">
+        <source>Unit theme</source>
+        <translation>Unit theme</translation>
+    </message>
+    <message id="ID_CreateClass_NoUnit">
+        <source>No unit theme</source>
+        <translation>No unit theme</translation>
+    </message>
+    <message id="ID_LMS_Share_SupportCommitHomework">
+        <source>Scan to hand in homework</source>
+        <translation>Scan to hand in homework</translation>
+    </message>
+    <message id="ID_LMS_Share_CopyXiaoChengXu">
+        <source>Copy mini program code</source>
+        <translation>Copy mini program code</translation>
+    </message>
+    <message id="ID_LMS_Share_CopyQrCode">
+        <source>Copy QR code</source>
+        <translation>Copy QR code</translation>
+    </message>
+    <message id="ID_ShareToTemBrix">
+        <source>Share in the app</source>
+        <translation>Share in the app</translation>
+    </message>
+    <message id="ID_copylink">
+        <source>Copy link</source>
+        <translation>Copy link</translation>
+    </message>
+    <message id="ID_ClusterInfoDisplay_Task">
+        <source>Homework</source>
+        <translation>Homework</translation>
+    </message>
+    <message id="ID_LMS_Share_LongPressScanCommitHomework">
+        <source>Press and hold to scan and hand in</source>
+        <translation>Press and hold to scan and hand in</translation>
+    </message>
+    <message id="ID_Common_DeadLineTime">
+        <source>Deadline</source>
+        <translation>Deadline</translation>
+    </message>
+    <message id="ID_kivconvertwsldwidget_ConvertToCloudSlideing">
+        <source>Turning the document into editable courseware</source>
+        <translation>Turning the document into editable courseware</translation>
+    </message>
+    <message id="ID_kivconvertwsldwidget_ConvertToXdocTips">
+        <source>Turning the document into an online document</source>
+        <translation>Turning the document into an online document</translation>
+    </message>
+    <message id="ID_Online_Converting">
+        <source>Converting</source>
+        <translation>Converting</translation>
     </message>
 </context>
 </TS>
