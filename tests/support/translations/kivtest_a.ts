@@ -15,5 +15,9 @@
         <source>Paste</source>
         <translation>Paste (A)</translation>
     </message>
+    <message id="ID_WelcomeUser">
+        <source>Welcome, %1!</source>
+        <translation>Welcome, %1!</translation>
+    </message>
 </context>
 </TS>
