@@ -128,8 +128,8 @@ void benchPage(const QUrl &pageUrl, const char *label)
         viaEcho();
         const int b = rounds.add(
             QStringLiteral("%1 %2 widget round trip").arg(QLatin1String(label), QLatin1String(size.name)), viaBridge);
-        const int e
-            = rounds.add(QStringLiteral("%1 %2 bare echo").arg(QLatin1String(label), QLatin1String(size.name)), viaEcho);
+        const int e = rounds.add(
+            QStringLiteral("%1 %2 bare echo").arg(QLatin1String(label), QLatin1String(size.name)), viaEcho);
         rounds.run(kRounds);
         rounds.printTimes();
         rounds.printRatio(b, e);

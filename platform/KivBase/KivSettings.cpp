@@ -11,9 +11,12 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include <atomic>
 #include <memory>
 
 namespace {
+
+std::atomic<quint64> g_revision { 0 };
 
 QString configFolder()
 {
@@ -61,6 +64,7 @@ QVariant KivSettings::getSetting(const QString &key, const QVariant &defaultValu
 void KivSettings::setSetting(const QString &key, const QVariant &value, bool syncNow)
 {
     m_settings.setValue(key, value);
+    ++g_revision;
     if (syncNow)
         m_settings.sync();
 }
@@ -143,6 +147,11 @@ QString KivSettings::getUiLang() const
 void KivSettings::setUiLang(const QString &lang)
 {
     setSetting(kUiLangKey, lang);
+}
+
+quint64 KivSettings::revision()
+{
+    return g_revision;
 }
 
 QString KivSettings::fileNameFor(const QString &name)

@@ -65,6 +65,9 @@ public:
     void setUiLang(const QString &lang);
 
     static QString fileNameFor(const QString &name);
+    // Moves on whenever a value is set through any settings object, so that
+    // readers can keep what they derived from the settings until then.
+    static quint64 revision();
 
 private:
     QSettings m_settings;

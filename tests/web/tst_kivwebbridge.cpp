@@ -67,6 +67,7 @@ private slots:
     void trustedPages_data();
     void trustedPages();
     void badAllowListEntriesAreIgnored();
+    void trustFollowsItsSourcesAtTheNextCall();
     void downloadFilter_data();
     void downloadFilter();
 };
@@ -412,6 +413,40 @@ void TestKivWebBridge::trustedPages()
     KivWebOriginPolicy policy;
     policy.allowLocalPage(QUrl(QStringLiteral("file:///srv/pages/index.html")));
     QCOMPARE(policy.isTrusted(url), trusted);
+}
+
+void TestKivWebBridge::trustFollowsItsSourcesAtTheNextCall()
+{
+    const QUrl page(QStringLiteral("https://later.class.test/p.html"));
+    KivWebOriginPolicy policy;
+    KivEngine::CoreEngine *engine = KivEngine::CoreEngine::instance();
+    KivSettings *settings = KivSettings::instance();
+    QVERIFY(!policy.isTrusted(page));
+    settings->setSetting(
+        KivWebOriginPolicy::kAllowListSettingKey, QStringList { QStringLiteral("https://later.class.test") });
+    QVERIFY(policy.isTrusted(page));
+    QVERIFY(policy.channelAllowList().contains(QStringLiteral("https://later.class.test")));
+    settings->setSetting(KivWebOriginPolicy::kAllowListSettingKey, QVariant());
+    QVERIFY(!policy.isTrusted(page));
+    QVERIFY(!policy.channelAllowList().contains(QStringLiteral("https://later.class.test")));
+    engine->setServerAddresses(QUrl(QStringLiteral("https://later.class.test/api")), QUrl(), QUrl());
+    QVERIFY(policy.isTrusted(page));
+    engine->setServerAddresses(QUrl(), QUrl(QStringLiteral("https://later.class.test")), QUrl());
+    QVERIFY(policy.isTrusted(page));
+    engine->setServerAddresses(QUrl(), QUrl(), QUrl());
+    QVERIFY(!policy.isTrusted(page));
+    KivLbServerInfo::setDomainUrlByLbServer(QUrl(QStringLiteral("https://later.class.test")));
+    QVERIFY(policy.isTrusted(page));
+    KivLbServerInfo::setDomainUrlByLbServer(QUrl());
+    QVERIFY(!policy.isTrusted(page));
+    // An engine the host installs brings its own servers.
+    KivEngine::CoreEngine hostEngine;
+    hostEngine.setServerAddresses(QUrl(), QUrl(), QUrl(QStringLiteral("https://later.class.test")));
+    KivEngine::CoreEngine::setInstance(&hostEngine);
+    const bool withHostEngine = policy.isTrusted(page);
+    KivEngine::CoreEngine::setInstance(nullptr);
+    QVERIFY(withHostEngine);
+    QVERIFY(!policy.isTrusted(page));
 }
 
 void TestKivWebBridge::badAllowListEntriesAreIgnored()

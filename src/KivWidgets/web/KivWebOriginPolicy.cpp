@@ -65,6 +65,31 @@ QStringList KivWebOriginPolicy::serviceOrigins()
     return origins;
 }
 
+bool KivWebOriginPolicy::Sources::operator==(const Sources &other) const
+{
+    return engine == other.engine && settingsRevision == other.settingsRevision && apiServer == other.apiServer
+        && staticServer == other.staticServer && webServer == other.webServer && lbDomain == other.lbDomain;
+}
+
+KivWebOriginPolicy::Sources KivWebOriginPolicy::currentSources()
+{
+    const KivEngine::CoreEngine *engine = KivEngine::CoreEngine::instance();
+    return Sources { engine, engine->apiServerAddress(), engine->staticServerAddress(), engine->webServerAddress(),
+        KivLbServerInfo::getDomainUrlByLbServer(), KivSettings::revision() };
+}
+
+const QStringList &KivWebOriginPolicy::trustedOrigins() const
+{
+    Sources sources = currentSources();
+    if (!m_originsRead || !(sources == m_sources)) {
+        m_origins = serviceOrigins();
+        m_sources = std::move(sources);
+        m_originsRead = true;
+        m_lastUrl.clear();
+    }
+    return m_origins;
+}
+
 void KivWebOriginPolicy::allowLocalPage(const QUrl &url)
 {
     if (!url.isLocalFile())
@@ -72,9 +97,21 @@ void KivWebOriginPolicy::allowLocalPage(const QUrl &url)
     const QString folder = folderOf(url);
     if (!m_localFolders.contains(folder))
         m_localFolders.append(folder);
+    m_lastUrl.clear();
 }
 
 bool KivWebOriginPolicy::isTrusted(const QUrl &url) const
+{
+    // Every call checks; only what the check reads is kept between calls.
+    const QStringList &origins = trustedOrigins();
+    if (!m_lastUrl.isEmpty() && url == m_lastUrl)
+        return m_lastTrusted;
+    m_lastTrusted = isTrustedBy(url, origins);
+    m_lastUrl = url;
+    return m_lastTrusted;
+}
+
+bool KivWebOriginPolicy::isTrustedBy(const QUrl &url, const QStringList &origins) const
 {
     if (!url.isValid())
         return false;
@@ -89,7 +126,7 @@ bool KivWebOriginPolicy::isTrusted(const QUrl &url) const
         return false;
     }
     const QString origin = originOf(url);
-    return !origin.isEmpty() && serviceOrigins().contains(origin);
+    return !origin.isEmpty() && origins.contains(origin);
 }
 
 QStringList KivWebOriginPolicy::channelAllowList() const
@@ -101,6 +138,6 @@ QStringList KivWebOriginPolicy::channelAllowList() const
             prefix += QLatin1Char('/');
         list.append(prefix);
     }
-    list.append(serviceOrigins());
+    list.append(trustedOrigins());
     return list;
 }

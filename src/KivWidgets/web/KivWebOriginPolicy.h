@@ -27,5 +27,25 @@ public:
     QStringList channelAllowList() const;
 
 private:
+    // Where the service's origins come from; the set is read again only when one changed.
+    struct Sources {
+        const void *engine = nullptr;
+        QUrl apiServer;
+        QUrl staticServer;
+        QUrl webServer;
+        QUrl lbDomain;
+        quint64 settingsRevision = 0;
+        bool operator==(const Sources &other) const;
+    };
+    static Sources currentSources();
+    const QStringList &trustedOrigins() const;
+    bool isTrustedBy(const QUrl &url, const QStringList &origins) const;
+
     QStringList m_localFolders;
+    mutable bool m_originsRead = false;
+    mutable Sources m_sources;
+    mutable QStringList m_origins;
+    // The last page asked about, valid while the origins stay the same.
+    mutable QUrl m_lastUrl;
+    mutable bool m_lastTrusted = false;
 };
