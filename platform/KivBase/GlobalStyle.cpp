@@ -22,6 +22,13 @@ const StyleEntry kBuiltInStyles[] = {
      "QDialog{background-color:#2B2C30;border:none;}"},
     {"QWidget_NormalWhiteBg3", "QWidget{background-color:#FFFFFF;border:none;border-radius:6px;}",
      "QWidget{background-color:#34363B;border:none;border-radius:6px;}"},
+    {"QListView_NoneBorderTransBg2",
+     "QListView{border:none;background:transparent;outline:none;}QListView::item{background:transparent;}",
+     "QListView{border:none;background:transparent;outline:none;}QListView::item{background:transparent;}"},
+    {"QWidget_ImShadowStyle3", "QWidget#KivCustomNormalDialog_mainWidget{background:transparent;border:none;}",
+     "QWidget#KivCustomNormalDialog_mainWidget{background:transparent;border:none;}"},
+    {"QWidget_NormalWhiteBg_NoneBorder", "QWidget{background-color:#FFFFFF;border:none;}",
+     "QWidget{background-color:#2B2C30;border:none;}"},
     {"QWidget_NormalWhiteBg_NoneBorder2", "QWidget{background-color:#FFFFFF;border:none;}",
      "QWidget{background-color:#2B2C30;border:none;}"},
     {"QWidget_NormalWhiteBg_Linear",
@@ -189,6 +196,12 @@ void GlobalStyle::applyCurrentFontSize(QWidget *widget, int pixelSize, QFont::We
         widget->setStyleSheet(own + kFontRuleMarker + rule);
         widget->ensurePolished();
     }
+}
+
+void GlobalStyle::disableOsFocusEffect(QWidget *widget)
+{
+    if (widget)
+        widget->setAttribute(Qt::WA_MacShowFocusRect, false);
 }
 
 void GlobalStyle::applyWidgetPainter(QPainter *painter, QWidget *widget)

@@ -33,6 +33,8 @@ public:
     // leave the widget as it is and answer false.
     bool applyCurrentStyle(QWidget *widget, const QString &name, bool append = false);
     void applyCurrentFontSize(QWidget *widget, int pixelSize, QFont::Weight weight = QFont::Normal);
+    // No focus frame of the platform style around the widget.
+    static void disableOsFocusEffect(QWidget *widget);
     // Paints the widget's style-sheet background with the painter.
     void applyWidgetPainter(QPainter *painter, QWidget *widget);
 

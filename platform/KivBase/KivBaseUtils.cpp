@@ -26,6 +26,16 @@ QPair<QString, int> elidedTextToPixelLength(
     return elidedTextToPixelLength(widget ? widget->font() : QFont(), text, width, mode);
 }
 
+int getTxtWidthAccordingToFont(const QFontMetrics &metrics, const QString &text)
+{
+    return metrics.horizontalAdvance(text);
+}
+
+int getTxtWidthAccordingToFont(const QWidget *widget, const QString &text)
+{
+    return getTxtWidthAccordingToFont(widget ? widget->fontMetrics() : QFontMetrics(QFont()), text);
+}
+
 QScreen *screen(const QPoint &globalPos, bool *onScreen)
 {
     QScreen *found = QGuiApplication::screenAt(globalPos);

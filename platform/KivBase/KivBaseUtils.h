@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 
+class QFontMetrics;
 class QScreen;
 class QWidget;
 
@@ -20,6 +21,10 @@ QPair<QString, int> elidedTextToPixelLength(
 // The same in the widget's font.
 QPair<QString, int> elidedTextToPixelLength(
     const QWidget *widget, const QString &text, int width, Qt::TextElideMode mode = Qt::ElideRight);
+
+// The pixel width of the text in those metrics, or in the widget's font.
+int getTxtWidthAccordingToFont(const QFontMetrics &metrics, const QString &text);
+int getTxtWidthAccordingToFont(const QWidget *widget, const QString &text);
 
 // The screen that holds the global point, or null when none does; onScreen,
 // when given, tells the same.

@@ -149,6 +149,11 @@ void KivSettings::setUiLang(const QString &lang)
     setSetting(kUiLangKey, lang);
 }
 
+QLocale KivSettings::getUiLocaleLang() const
+{
+    return QLocale(getUiLang());
+}
+
 quint64 KivSettings::revision()
 {
     return g_revision;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QSettings>
 #include <QString>
 #include <QVariant>
@@ -63,6 +64,8 @@ public:
     // The user-interface language ("zh_CN", "en_US", ...); the system's until one is set.
     QString getUiLang() const;
     void setUiLang(const QString &lang);
+    // The same language as a locale.
+    QLocale getUiLocaleLang() const;
 
     static QString fileNameFor(const QString &name);
     // Moves on whenever a value is set through any settings object, so that

@@ -95,6 +95,11 @@ void WaitingSpinnerWidget::stop()
         parentWidget()->setEnabled(true);
 }
 
+void WaitingSpinnerWidget::updatePosition()
+{
+    followParent();
+}
+
 void WaitingSpinnerWidget::followParent()
 {
     if (m_centerOnParent && parentWidget())

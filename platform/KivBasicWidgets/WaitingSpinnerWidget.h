@@ -28,6 +28,8 @@ public:
 
     void start();
     void stop();
+    // Covers the parent again (when centred on it).
+    void updatePosition();
     // Ends the work: the ring stops and the text is shown alone for
     // kCompleteShowMs, then the widget hides as stop does.
     void complete(const QString &text);

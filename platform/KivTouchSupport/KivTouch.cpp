@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QWidget>
+#include <QWindow>
 
 KivTouch::KivTouch() = default;
 
@@ -49,9 +51,27 @@ bool KivTouch::eventFilter(QObject *watched, QEvent *event)
         // Presses the system made from a touch leave the touch type standing.
         if (static_cast<QMouseEvent *>(event)->source() == Qt::MouseEventNotSynthesized)
             setDeviceType(MouseDevice);
+        reportMousePress(watched, static_cast<QMouseEvent *>(event));
         break;
     default:
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void KivTouch::reportMousePress(QObject *watched, QMouseEvent *event)
+{
+    QWindow *window = qobject_cast<QWindow *>(watched);
+    if (!window) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget)
+            return;
+        window = widget->window()->windowHandle();
+    }
+    if (m_pressReported && event->timestamp() == m_lastPressTime && event->globalPos() == m_lastPressPos)
+        return;
+    m_pressReported = true;
+    m_lastPressTime = event->timestamp();
+    m_lastPressPos = event->globalPos();
+    emit mousePressed(window, event->globalPos(), event->source() != Qt::MouseEventNotSynthesized);
 }

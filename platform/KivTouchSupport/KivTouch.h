@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QWidget>
+
+class QMouseEvent;
+class QWindow;
 
 // Which kind of device the user works with right now, judged by the last
 // press the application saw.
@@ -26,6 +30,10 @@ public:
 
 signals:
     void deviceTypeChanged(int type);
+    // Once for every mouse press the application sees, with the window it
+    // went to and its global position; synthesized tells a press the system
+    // made from a touch.
+    void mousePressed(QWindow *window, const QPoint &globalPos, bool synthesized);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -33,7 +41,14 @@ protected:
 private:
     KivTouch();
 
+    void reportMousePress(QObject *watched, QMouseEvent *event);
+
     int m_deviceType = MouseDevice;
+    // The last press reported: one press reaches the window, the widget and
+    // the widget's parents.
+    ulong m_lastPressTime = 0;
+    QPoint m_lastPressPos;
+    bool m_pressReported = false;
     bool m_watching = false;
     QPointer<QWidget> m_webEdit;
 };

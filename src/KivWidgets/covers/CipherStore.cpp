@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "KivSqlQuery.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -89,6 +90,54 @@ bool updateTableVersion(const DatabasePtr &db, const std::vector<TableEntry> &ta
         return false;
     }
     return true;
+}
+
+void setUpTables(const DatabasePtr &db, const std::vector<TableEntry> &tables,
+    const std::function<bool(const DatabasePtr &, int)> &hasRow,
+    const std::function<void(const DatabasePtr &, int)> &create)
+{
+    if (!db)
+        return;
+    for (const TableEntry &entry : tables) {
+        if (!hasRow(db, entry.id))
+            create(db, entry.id);
+    }
+    updateTableVersion(db, tables);
+}
+
+bool writeInTransaction(std::mutex &writeMutex, CP::ConnectionPool<SQLite::Database> &pool,
+    const std::function<void(KivSQLite::KivSqlQuery &)> &writes)
+{
+    std::lock_guard<std::mutex> lock(writeMutex);
+    PooledConnection db(pool);
+    if (!db)
+        return false;
+    KivSQLite::KivSqlQuery query(db.get());
+    query.transaction();
+    writes(query);
+    if (query.commit())
+        return true;
+    query.rollback();
+    return false;
+}
+
+QByteArray pngBytes(const QPixmap &pixmap)
+{
+    QByteArray bytes;
+    if (pixmap.isNull())
+        return bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    pixmap.save(&buffer, "png");
+    return bytes;
+}
+
+QPixmap pixmapFromBytes(const QByteArray &bytes)
+{
+    QPixmap pixmap;
+    if (!bytes.isEmpty())
+        pixmap.loadFromData(bytes);
+    return pixmap;
 }
 
 } // namespace KivCipherStore

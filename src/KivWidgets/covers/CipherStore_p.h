@@ -3,14 +3,20 @@
 #include "ConnectionPool.h"
 #include "kivwidgets_global.h"
 
+#include <QByteArray>
+#include <QPixmap>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
 
 namespace SQLite {
 class Database;
+}
+namespace KivSQLite {
+class KivSqlQuery;
 }
 
 // What the encrypted caches (covers, stickers) share: how a connection is
@@ -61,5 +67,39 @@ KIVWIDGETS_AUTOTEST_EXPORT bool queryTableVersion(const DatabasePtr &db, int tab
 // One statement writing every entry of the list.
 KIVWIDGETS_AUTOTEST_EXPORT QString tableVersionStatement(const std::vector<TableEntry> &tables);
 KIVWIDGETS_AUTOTEST_EXPORT bool updateTableVersion(const DatabasePtr &db, const std::vector<TableEntry> &tables);
+
+// The calling thread's connection of a pool, given back when this goes.
+class PooledConnection
+{
+public:
+    explicit PooledConnection(CP::ConnectionPool<SQLite::Database> &pool) : m_pool(pool), m_db(pool.getConnection()) { }
+    ~PooledConnection() { m_pool.releaseConnection(std::move(m_db)); }
+    PooledConnection(const PooledConnection &) = delete;
+    PooledConnection &operator=(const PooledConnection &) = delete;
+
+    const DatabasePtr &get() const { return m_db; }
+    explicit operator bool() const { return bool(m_db); }
+
+private:
+    CP::ConnectionPool<SQLite::Database> &m_pool;
+    DatabasePtr m_db;
+};
+
+// Runs the creation of every table of the list whose table-version row is
+// missing, then rewrites the rows. The versions are not compared.
+KIVWIDGETS_AUTOTEST_EXPORT void setUpTables(const DatabasePtr &db, const std::vector<TableEntry> &tables,
+    const std::function<bool(const DatabasePtr &, int tableId)> &hasRow,
+    const std::function<void(const DatabasePtr &, int tableId)> &create);
+
+// Runs the writes under the store's write lock, in one transaction on one
+// query object of the thread's connection; rolls back when the commit fails.
+// True when it committed.
+KIVWIDGETS_AUTOTEST_EXPORT bool writeInTransaction(std::mutex &writeMutex, CP::ConnectionPool<SQLite::Database> &pool,
+    const std::function<void(KivSQLite::KivSqlQuery &)> &writes);
+
+// Pictures are kept as PNG bytes; a null picture has no bytes.
+KIVWIDGETS_AUTOTEST_EXPORT QByteArray pngBytes(const QPixmap &pixmap);
+// The format is found from the bytes; empty or undecodable bytes give null.
+KIVWIDGETS_AUTOTEST_EXPORT QPixmap pixmapFromBytes(const QByteArray &bytes);
 
 } // namespace KivCipherStore

@@ -30,6 +30,7 @@ private slots:
     void grabComboBoxScrollerGrabsListViewport();
     void nullTargetsAreRefused();
     void deviceTypeFollowsLastPress();
+    void mousePressedOncePerPress();
 };
 
 void TestKivTouchSupport::grabScrollerUsesRealScroller_data()
@@ -86,7 +87,7 @@ void TestKivTouchSupport::grabScrollAreaScrollerScrollsList()
 void TestKivTouchSupport::grabComboBoxScrollerGrabsListViewport()
 {
     QComboBox box;
-    box.addItems({QStringLiteral("One"), QStringLiteral("Two")});
+    box.addItems({ QStringLiteral("One"), QStringLiteral("Two") });
     QVERIFY(KivGesture::grabComboBoxScroller(&box));
     QVERIFY(QScroller::hasScroller(box.view()->viewport()));
     QVERIFY(QScroller::grabbedGesture(box.view()->viewport()) != Qt::GestureType(0));
@@ -122,6 +123,36 @@ void TestKivTouchSupport::deviceTypeFollowsLastPress()
     touch->setDeviceType(KivTouch::PenDevice);
     QCOMPARE(touch->deviceType(), int(KivTouch::PenDevice));
     QCOMPARE(spy.count(), 3);
+}
+
+void TestKivTouchSupport::mousePressedOncePerPress()
+{
+    KivTouch *touch = KivTouch::instance();
+    QWidget top;
+    top.resize(200, 200);
+    auto *child = new QWidget(&top);
+    child->setGeometry(20, 20, 50, 50);
+    top.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&top));
+    qRegisterMetaType<QWindow *>();
+    QSignalSpy spy(touch, &KivTouch::mousePressed);
+
+    // Through the window: the window, the child and (ignored there) the top
+    // widget all see the press.
+    QTest::mousePress(top.windowHandle(), Qt::LeftButton, {}, QPoint(30, 30));
+    QTest::mouseRelease(top.windowHandle(), Qt::LeftButton, {}, QPoint(30, 30));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).value<QWindow *>(), top.windowHandle());
+    QCOMPARE(spy.at(0).at(1).toPoint(), top.mapToGlobal(QPoint(30, 30)));
+    QCOMPARE(spy.at(0).at(2).toBool(), false);
+
+    // Straight to a widget, twice at the same place: two presses.
+    QTest::mousePress(child, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(child, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mousePress(child, Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(child, Qt::RightButton, {}, QPoint(5, 5));
+    QCOMPARE(spy.count(), 3);
+    QCOMPARE(spy.at(1).at(1).toPoint(), child->mapToGlobal(QPoint(5, 5)));
 }
 
 QTEST_MAIN(TestKivTouchSupport)

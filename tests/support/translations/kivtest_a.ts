@@ -19,5 +19,33 @@
         <source>Welcome, %1!</source>
         <translation>Welcome, %1!</translation>
     </message>
+    <message id="ID_MeetingChatList_Hours">
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message id="ID_hours">
+        <source>hours</source>
+        <translation>hours</translation>
+    </message>
+    <message id="ID_minutes">
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message id="ID_LMS_Course_OnlySupportSomeLessonDuration">
+        <source>Lessons last at most %1 %2. </source>
+        <translation>Lessons last at most %1 %2. </translation>
+    </message>
+    <message id="ID_LMS_Course_OnlySupportSomeLessonDurationHourMin">
+        <source>Lessons last at most %1 %2 %3 %4. </source>
+        <translation>Lessons last at most %1 %2 %3 %4. </translation>
+    </message>
+    <message id="ID_NONETITLE_LMSCourse_Upgrade">
+        <source>Upgrade</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message id="ID_LMS_Course_ToUse">
+        <source> to use longer lessons</source>
+        <translation> to use longer lessons</translation>
+    </message>
 </context>
 </TS>

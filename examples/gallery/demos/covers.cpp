@@ -1,0 +1,71 @@
+#include "GalleryRegistry.h"
+
+#include "covers/CourseCoverManager.h"
+#include "covers/IconGroupWidget.h"
+
+#include "CoreEngine.h"
+
+#include <QEventLoop>
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QtMessageHandler g_outerHandler = nullptr;
+
+// A new store reports its missing table-version table once, as every
+// client's first start does; the gallery starts on a new store each run.
+void firstStartAsInfo(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    const bool firstStart = type == QtWarningMsg && text == QLatin1String("sql fail: no such table: TableVersion");
+    if (g_outerHandler)
+        g_outerHandler(firstStart ? QtInfoMsg : type, context, text);
+}
+
+// The three packages the gallery ships stand in for the static server.
+void loadShippedCatalogue()
+{
+    KivEngine::CoreEngine *engine = KivEngine::CoreEngine::instance();
+    if (engine->serverBaseAddress().isEmpty())
+        engine->setServerAddresses(QUrl(), QUrl(QStringLiteral("qrc:/gallery/covers")), QUrl());
+    g_outerHandler = qInstallMessageHandler(firstStartAsInfo);
+    CourseCoverManager *covers = CourseCoverManager::instance();
+    qInstallMessageHandler(g_outerHandler);
+    if (covers->isLoaded())
+        return;
+    QEventLoop loop;
+    QObject::connect(covers, &CourseCoverManager::requestPackagesFinished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    if (!covers->isLoaded())
+        loop.exec();
+}
+
+} // namespace
+
+KIV_GALLERY_DEMO("covers", "IconGroupWidget", [](QWidget *stage) -> QWidget * {
+    loadShippedCatalogue();
+    auto *panel = new QWidget(stage);
+    panel->setStyleSheet(QStringLiteral("background:#FFFFFF;"));
+    panel->setMinimumSize(680, 300);
+    auto *layout = new QVBoxLayout(panel);
+    auto *picker = new IconGroupWidget(panel);
+    auto *chosen = new QLabel(panel);
+    layout->addWidget(picker);
+    layout->addWidget(chosen);
+    QObject::connect(picker, &IconGroupWidget::currentSelectedImageChanged, chosen,
+        [chosen](const QPixmap &, const QUrl &url) { chosen->setText(url.toString()); });
+    picker->setCurrentSelected(0, 2);
+    return panel;
+});
+
+KIV_GALLERY_DEMO("covers", "IconGroupPopupWidget", [](QWidget *stage) -> QWidget * {
+    // The pop-up grabs the keyboard when shown; its picture is shown instead.
+    loadShippedCatalogue();
+    IconGroupPopupWidget popup;
+    popup.resize(700, 340);
+    popup.setCurrentSelected(0, 3);
+    auto *picture = new QLabel(stage);
+    picture->setPixmap(popup.grab());
+    return picture;
+});

@@ -1,0 +1,3 @@
+#include "IconGroupData.h"
+
+IconGroupData::IconGroupData(QObject *parent) : QObject(parent) { }
