@@ -177,6 +177,14 @@
         <source>Press Esc to quit</source>
         <translation>Press Esc to quit</translation>
     </message>
+    <message id="ID_ExclusiveLearningSpaceIsReady">
+        <source>Your own learning space is ready</source>
+        <translation>Your own learning space is ready</translation>
+    </message>
+    <message id="ID_ExploreKnowledgeOcean">
+        <source>Explore an ocean of knowledge</source>
+        <translation>Explore an ocean of knowledge</translation>
+    </message>
     <message id="ID_FileType">
         <source>File type</source>
         <translation>File type</translation>
@@ -201,9 +209,21 @@
         <source>Pinch with two fingers to zoom</source>
         <translation>Pinch with two fingers to zoom</translation>
     </message>
+    <message id="ID_GoodEducationHappensHere">
+        <source>Good education happens here</source>
+        <translation>Good education happens here</translation>
+    </message>
     <message id="ID_Iknow">
         <source>Got it</source>
         <translation>Got it</translation>
+    </message>
+    <message id="ID_ImproveYourGrade">
+        <source>Tell us your grade</source>
+        <translation>Tell us your grade</translation>
+    </message>
+    <message id="ID_ImproveYourTeachingSubject">
+        <source>Tell us what you teach</source>
+        <translation>Tell us what you teach</translation>
     </message>
     <message id="ID_kivgestureguidewidget_DonotRemindMeToday">
         <source>Do not remind me today</source>
@@ -244,6 +264,10 @@
     <message id="ID_LocalRecord_ViewRecordClassReplay">
         <source>View class replay</source>
         <translation>View class replay</translation>
+    </message>
+    <message id="ID_MatchYouBetterFeaturesAndServices">
+        <source>We will match features and services to you</source>
+        <translation>We will match features and services to you</translation>
     </message>
     <message id="ID_MessageBox_Warning">
         <source>Warning</source>
@@ -357,13 +381,57 @@
         <source>Search</source>
         <translation>Search</translation>
     </message>
+    <message id="ID_Select_EducationLevel_Subject">
+        <source>Select your school stage and subject</source>
+        <translation>Select your school stage and subject</translation>
+    </message>
+    <message id="ID_SelectEducationLevel">
+        <source>Select your school stage</source>
+        <translation>Select your school stage</translation>
+    </message>
     <message id="ID_SelectFiles_Class">
         <source>Select class files</source>
         <translation>Select class files</translation>
     </message>
+    <message id="ID_SelectGrade">
+        <source>Select your grade</source>
+        <translation>Select your grade</translation>
+    </message>
+    <message id="ID_SelectIdentity">
+        <source>Select your identity</source>
+        <translation>Select your identity</translation>
+    </message>
+    <message id="ID_SelectTeachingSubject">
+        <source>Select the subject you teach</source>
+        <translation>Select the subject you teach</translation>
+    </message>
+    <message id="ID_SelectYourIdentity">
+        <source>Select your identity</source>
+        <translation>Select your identity</translation>
+    </message>
+    <message id="ID_SelectYourRealIdentity">
+        <source>Choose the identity that fits you, so we can set things up for you.</source>
+        <translation>Choose the identity that fits you, so we can set things up for you.</translation>
+    </message>
+    <message id="ID_StartLearningJourney">
+        <source>Start the learning journey</source>
+        <translation>Start the learning journey</translation>
+    </message>
+    <message id="ID_TemBrixBox_ButtonFinish">
+        <source>Finish</source>
+        <translation>Finish</translation>
+    </message>
     <message id="ID_UploadFailed">
         <source>Upload failed</source>
         <translation>Upload failed</translation>
+    </message>
+    <message id="ID_UserInfo_Section">
+        <source>School stage</source>
+        <translation>School stage</translation>
+    </message>
+    <message id="ID_UserInfo_Subject">
+        <source>Subject taught</source>
+        <translation>Subject taught</translation>
     </message>
     <message id="ID_VoiceAI_Mute">
         <source>Your microphone is off</source>
@@ -376,6 +444,10 @@
     <message id="ID_VoiceGetCode_Tip">
         <source>No text message? Get a</source>
         <translation>No text message? Get a</translation>
+    </message>
+    <message id="ID_WelcomeUser">
+        <source>Welcome, %1!</source>
+        <translation>Welcome, %1!</translation>
     </message>
     <message id="ID_widgetinroom_Title">
         <source>Classroom</source>
