@@ -2,7 +2,7 @@
 // answer, the reply script) against a bare QWebChannel echo object published
 // on the same page, so both share the engine, the profile and the channel.
 // Payloads of 100 B, 10 KB and 100 KB, on an https service page and on a qrc:
-// page. Methods run interleaved in rounds; ratios are per round.
+// page. The two ways alternate trip by trip; ratios are per round.
 
 #include "BenchRounds.h"
 
@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kRounds = 15;
+constexpr int kRounds = 31;
 
 // Times a batch of round trips inside the page and reports it here.
 class Echo : public QObject
@@ -32,47 +32,59 @@ class Echo : public QObject
 
 public:
     Q_INVOKABLE QString echo(const QString &text) { return text; }
-    Q_INVOKABLE void done(double ms)
+    Q_INVOKABLE void done(double bridgeMs, double echoMs)
     {
-        lastMs = ms;
+        lastBridgeMs = bridgeMs;
+        lastEchoMs = echoMs;
         emit finished();
     }
 
-    double lastMs = 0;
+    double lastBridgeMs = 0;
+    double lastEchoMs = 0;
 
 signals:
     void finished();
 };
 
-const QString kPage = QStringLiteral(
-    "<html><head><script src='qrc:///qtwebchannel/qwebchannel.js'></script><script>"
-    "var w = null, e = null, pending = null;"
-    "function payload(size) {"
-    "  var unit = 'abcdefghij\\'\\\\\"klmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ<>&';"
-    "  var s = ''; while (s.length < size) s += unit; return s.substring(0, size);"
-    "}"
-    "function viaBridge(p, n, i, start) {"
-    "  if (i === n) { e.done(performance.now() - start); return; }"
-    "  pending = function (text) { JSON.parse(text); viaBridge(p, n, i + 1, start); };"
-    "  w.postMessage(JSON.stringify({type: 'benchEcho', cbId: 'c' + i, data: {p: p}}));"
-    "}"
-    "function viaEcho(p, n, i, start) {"
-    "  if (i === n) { e.done(performance.now() - start); return; }"
-    "  e.echo(JSON.stringify({type: 'benchEcho', cbId: 'c' + i, data: {p: p}}), function (text) {"
-    "    JSON.parse(text); viaEcho(p, n, i + 1, start);"
-    "  });"
-    "}"
-    "function run(method, size, n) {"
-    "  var p = payload(size);"
-    "  if (method === 'bridge') viaBridge(p, n, 0, performance.now()); else viaEcho(p, n, 0, performance.now());"
-    "}"
-    "window.widget = { onMessage: function (text) { if (pending) pending(text); } };"
-    "new QWebChannel(qt.webChannelTransport, function (c) {"
-    "  w = c.objects.widget; e = c.objects.echo;"
-    "  w.onMessage = window.widget.onMessage; window.widget = w;"
-    "  e.done(-1);"
-    "});"
-    "</script></head><body>bench</body></html>");
+const QString kPage
+    = QStringLiteral("<html><head><script src='qrc:///qtwebchannel/qwebchannel.js'></script><script>"
+                     "var w = null, e = null, pending = null;"
+                     "function payload(size) {"
+                     "  var unit = 'abcdefghij\\'\\\\\"klmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ<>&';"
+                     "  var s = ''; while (s.length < size) s += unit; return s.substring(0, size);"
+                     "}"
+                     "function bridgeTrip(p, i, next) {"
+                     "  var t = performance.now();"
+                     "  pending = function (text) { JSON.parse(text); next(performance.now() - t); };"
+                     "  w.postMessage(JSON.stringify({type: 'benchEcho', cbId: 'c' + i, data: {p: p}}));"
+                     "}"
+                     "function echoTrip(p, i, next) {"
+                     "  var t = performance.now();"
+                     "  e.echo(JSON.stringify({type: 'benchEcho', cbId: 'c' + i, data: {p: p}}), function (text) {"
+                     "    JSON.parse(text); next(performance.now() - t);"
+                     "  });"
+                     "}"
+                     "function run(size, n) {"
+                     "  var p = payload(size), tb = 0, te = 0, i = 0;"
+                     "  function step() {"
+                     "    if (i === n) { e.done(tb, te); return; }"
+                     "    var turned = i % 2 === 1;"
+                     "    (turned ? echoTrip : bridgeTrip)(p, i, function (a) {"
+                     "      (turned ? bridgeTrip : echoTrip)(p, i, function (b) {"
+                     "        if (turned) { te += a; tb += b; } else { tb += a; te += b; }"
+                     "        ++i; step();"
+                     "      });"
+                     "    });"
+                     "  }"
+                     "  step();"
+                     "}"
+                     "window.widget = { onMessage: function (text) { if (pending) pending(text); } };"
+                     "new QWebChannel(qt.webChannelTransport, function (c) {"
+                     "  w = c.objects.widget; e = c.objects.echo;"
+                     "  w.onMessage = window.widget.onMessage; window.widget = w;"
+                     "  e.done(-1, -1);"
+                     "});"
+                     "</script></head><body>bench</body></html>");
 
 bool waitFor(Echo &echo, int timeoutMs)
 {
@@ -112,20 +124,18 @@ void benchPage(const QUrl &pageUrl, const char *label)
     const Size sizes[] = { { 100, 200, "100 B" }, { 10 * 1024, 100, "10 KB" }, { 100 * 1024, 25, "100 KB" } };
     for (const Size &size : sizes) {
         BenchRounds rounds;
-        const auto method = [&](const char *name) {
-            return [&view, &echo, name, size]() -> qint64 {
-                view.webPage()->runJavaScript(
-                    QStringLiteral("run('%1', %2, %3)").arg(QLatin1String(name)).arg(size.bytes).arg(size.trips));
-                if (!waitFor(echo, 60000))
-                    return 0;
-                return qint64(echo.lastMs * 1e6 / size.trips);
-            };
+        // One batch times both ways, trip by trip in pairs whose order turns,
+        // so a busy neighbour slows both alike; the echo's time is the
+        // batch's other half.
+        const auto viaBridge = [&view, &echo, size]() -> qint64 {
+            view.webPage()->runJavaScript(QStringLiteral("run(%1, %2)").arg(size.bytes).arg(size.trips));
+            if (!waitFor(echo, 60000))
+                return 0;
+            return qint64(echo.lastBridgeMs * 1e6 / size.trips);
         };
-        const auto viaBridge = method("bridge");
-        const auto viaEcho = method("echo");
+        const auto viaEcho = [&echo, size]() -> qint64 { return qint64(echo.lastEchoMs * 1e6 / size.trips); };
         // Warm-up, not counted.
         viaBridge();
-        viaEcho();
         const int b = rounds.add(
             QStringLiteral("%1 %2 widget round trip").arg(QLatin1String(label), QLatin1String(size.name)), viaBridge);
         const int e = rounds.add(

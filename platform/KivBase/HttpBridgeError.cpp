@@ -46,3 +46,8 @@ QString HttpBridgeError::convertBindEmailError(int networkError, int errorNo)
 {
     return convertWith("ID_HttpBridgeError_BindEmail", networkError, errorNo);
 }
+
+QString HttpBridgeError::convertQueryQRCodeStatusError(int networkError, int errorNo)
+{
+    return convertWith("ID_HttpBridgeError_QueryQRCodeStatus", networkError, errorNo);
+}

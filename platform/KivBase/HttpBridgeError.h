@@ -18,4 +18,6 @@ public:
     static QString convertCertificateMobileError(int networkError, int errorNo);
     static QString convertBindMobileError(int networkError, int errorNo);
     static QString convertBindEmailError(int networkError, int errorNo);
+    // The QR-code login's state query.
+    static QString convertQueryQRCodeStatusError(int networkError, int errorNo);
 };

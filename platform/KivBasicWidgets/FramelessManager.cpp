@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QTextEdit>
 #include <QWidget>
 #include <QWindow>
@@ -130,6 +131,8 @@ protected:
             return onPress(static_cast<QMouseEvent *>(event));
         case QEvent::MouseMove:
             return onMove(static_cast<QMouseEvent *>(event));
+        case QEvent::MouseButtonDblClick:
+            return onDoubleClick(static_cast<QMouseEvent *>(event));
         case QEvent::MouseButtonRelease:
             // The release still reaches the widgets: they end their implicit mouse grab with it.
             if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
@@ -167,6 +170,22 @@ private:
         m_pressGlobal = e->globalPos();
         m_startGeometry = m_window->geometry();
         return false;
+    }
+
+    // As on a system caption: a double click on the title of a resizable
+    // window maximises it or restores it.
+    bool onDoubleClick(QMouseEvent *e)
+    {
+        if (e->button() != Qt::LeftButton || !m_options.second
+            || !FramelessGeometry::isInTitleArea(e->pos(), m_window->size(), m_options)
+            || isInteractiveAt(m_window, e->pos()))
+            return false;
+        m_mode = Mode::None;
+        if (m_window->windowStates() & Qt::WindowMaximized)
+            m_window->showNormal();
+        else
+            m_window->showMaximized();
+        return true;
     }
 
     bool onMove(QMouseEvent *e)
@@ -254,6 +273,71 @@ private:
     QPointer<FramelessController> m_controller;
 };
 
+// Watches the screen of a widget's native window and puts back the size the
+// window had before a screen change resized it.
+class ScreenChangeFix : public QObject
+{
+    Q_OBJECT
+public:
+    ScreenChangeFix(QWidget *widget, bool followScreen)
+        : QObject(widget), m_widget(widget), m_followScreen(followScreen), m_size(widget->size())
+    {
+        widget->installEventFilter(this);
+        attach();
+    }
+
+    void setFollowScreen(bool follow) { m_followScreen = follow; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_widget)
+            return false;
+        if (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show)
+            attach();
+        else if (event->type() == QEvent::Resize && !m_restoring)
+            m_size = m_widget->size();
+        return false;
+    }
+
+private:
+    void attach()
+    {
+        QWindow *window = m_widget->windowHandle();
+        if (!window || window == m_window)
+            return;
+        if (m_window)
+            disconnect(m_window, nullptr, this, nullptr);
+        m_window = window;
+        connect(window, &QWindow::screenChanged, this, &ScreenChangeFix::onScreenChanged);
+    }
+
+    void onScreenChanged()
+    {
+        if (m_followScreen)
+            return;
+        const QSize size = m_size;
+        // The platform's own resize for the new screen arrives after the
+        // change: the size goes back once those events are through.
+        m_restoring = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this, size] {
+                if (m_widget->size() != size)
+                    m_widget->resize(size);
+                m_restoring = false;
+                m_widget->update();
+            },
+            Qt::QueuedConnection);
+    }
+
+    QWidget *m_widget;
+    QPointer<QWindow> m_window;
+    bool m_followScreen;
+    bool m_restoring = false;
+    QSize m_size;
+};
+
 void makeFrameless(QWidget *widget, int titleHeight, bool resizable, const char *theme)
 {
     if (!widget) {
@@ -306,6 +390,18 @@ void FramelessManager::addWindow(QWindow *window, const Options &options)
         controller->setOptions(options);
     else
         new FramelessController(window, options);
+}
+
+void FramelessManager::fixHandleWindowScreenChanged(QWidget *widget, bool followScreen)
+{
+    if (!widget) {
+        qWarning() << "[FramelessManager] null widget";
+        return;
+    }
+    if (auto *fix = widget->findChild<ScreenChangeFix *>(QString(), Qt::FindDirectChildrenOnly))
+        fix->setFollowScreen(followScreen);
+    else
+        new ScreenChangeFix(widget, followScreen);
 }
 
 void FramelessManager::lightWithTitleHeight(QWidget *widget, int titleHeight)

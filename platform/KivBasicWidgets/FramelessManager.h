@@ -43,6 +43,12 @@ public:
     // options say. A null window is refused with a warning.
     static void addWindow(QWindow *window, const Options &options);
 
+    // Keeps a window's logical size when the window system moves it to a
+    // screen of another scale and sizes the native window along; with
+    // followScreen the window keeps the size it is given instead. Repeated
+    // calls change the choice. A null widget is refused with a warning.
+    static void fixHandleWindowScreenChanged(QWidget *widget, bool followScreen);
+
     static void lightWithTitleHeight(QWidget *widget, int titleHeight);
     static void lightWithTitleHeightReSizeable(QWidget *widget, int titleHeight);
     static void darkWithTitleHeight(QWidget *widget, int titleHeight);

@@ -5,18 +5,14 @@
 #include <QTextDocument>
 
 namespace {
-constexpr int kRadius = 10;
-constexpr int kLineLength = 7;
 constexpr int kTextGap = 8;
 } // namespace
 
 WaitingSpinnerWidget::WaitingSpinnerWidget(QWidget *parent, bool centerOnParent, bool disableParentWhenSpinning)
-    : QWidget(parent)
-    , m_centerOnParent(centerOnParent)
-    , m_disableParent(disableParentWhenSpinning)
+    : QWidget(parent), m_centerOnParent(centerOnParent), m_disableParent(disableParentWhenSpinning)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents, !disableParentWhenSpinning);
-    setMinimumSize(2 * (kRadius + kLineLength) + 2, 2 * (kRadius + kLineLength) + 2);
+    updateMinimumSize();
     m_completeTimer.setSingleShot(true);
     m_completeTimer.setInterval(kCompleteShowMs);
     connect(&m_completeTimer, &QTimer::timeout, this, &WaitingSpinnerWidget::stop);
@@ -49,8 +45,45 @@ void WaitingSpinnerWidget::setScaleValue(double scale)
     if (!(scale > 0.0))
         return;
     m_scale = scale;
-    const int side = 2 * (scaled(kRadius) + scaled(kLineLength)) + 2;
+    updateMinimumSize();
+    update();
+}
+
+void WaitingSpinnerWidget::updateMinimumSize()
+{
+    const int side = 2 * (scaled(m_innerRadius) + scaled(m_lineLength)) + 2;
     setMinimumSize(side, side);
+}
+
+void WaitingSpinnerWidget::setInnerRadius(int radius)
+{
+    m_innerRadius = qMax(0, radius);
+    updateMinimumSize();
+    update();
+}
+
+void WaitingSpinnerWidget::setLineLength(int length)
+{
+    m_lineLength = qMax(0, length);
+    updateMinimumSize();
+    update();
+}
+
+void WaitingSpinnerWidget::setLineWidth(int width)
+{
+    m_lineWidth = qMax(1, width);
+    update();
+}
+
+void WaitingSpinnerWidget::setRoundness(qreal roundness)
+{
+    m_roundness = qMax<qreal>(0.0, roundness);
+    update();
+}
+
+void WaitingSpinnerWidget::setMinimumTrailOpacity(qreal opacity)
+{
+    m_minimumTrailOpacity = qBound<qreal>(0.0, opacity, 1.0);
     update();
 }
 
@@ -125,8 +158,8 @@ void WaitingSpinnerWidget::paintEvent(QPaintEvent *)
         doc.setPlainText(m_text);
     doc.setDefaultFont(font());
     doc.setTextWidth(width());
-    const int radius = scaled(kRadius);
-    const int lineLength = scaled(kLineLength);
+    const int radius = scaled(m_innerRadius);
+    const int lineLength = scaled(m_lineLength);
     const int gap = scaled(kTextGap);
     if (m_completed) {
         painter.translate((width() - doc.idealWidth()) / 2.0, (height() - doc.size().height()) / 2.0);
@@ -140,11 +173,18 @@ void WaitingSpinnerWidget::paintEvent(QPaintEvent *)
     for (int i = 0; i < kLineCount; ++i) {
         const int age = (m_step - i + kLineCount) % kLineCount;
         QColor c(0x00, 0x92, 0x65);
-        c.setAlphaF(1.0 - 0.8 * age / kLineCount);
-        painter.setPen(QPen(c, 2.5, Qt::SolidLine, Qt::RoundCap));
+        c.setAlphaF(1.0 - (1.0 - m_minimumTrailOpacity) * age / kLineCount);
         painter.save();
         painter.rotate(360.0 * i / kLineCount);
-        painter.drawLine(QPointF(0, -radius), QPointF(0, -radius - lineLength));
+        if (m_roundness > 0.0) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(c);
+            painter.drawRoundedRect(
+                QRectF(-m_lineWidth / 2.0, -radius - lineLength, m_lineWidth, lineLength), m_roundness, m_roundness);
+        } else {
+            painter.setPen(QPen(c, m_lineWidth, Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(QPointF(0, -radius), QPointF(0, -radius - lineLength));
+        }
         painter.restore();
     }
     if (!m_text.isEmpty()) {

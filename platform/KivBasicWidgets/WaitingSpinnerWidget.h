@@ -14,8 +14,8 @@ public:
 
     // centerOnParent: cover the parent and keep the spinner in its middle.
     // disableParentWhenSpinning: the parent takes no input while it spins.
-    explicit WaitingSpinnerWidget(QWidget *parent = nullptr, bool centerOnParent = true,
-                                  bool disableParentWhenSpinning = true);
+    explicit WaitingSpinnerWidget(
+        QWidget *parent = nullptr, bool centerOnParent = true, bool disableParentWhenSpinning = true);
     ~WaitingSpinnerWidget() override;
 
     // richText: the text is shown as rich text instead of plain text.
@@ -25,6 +25,14 @@ public:
     // Lengths of the ring and its text gap grow with the interface scale.
     void setScaleValue(double scale);
     double scaleValue() const { return m_scale; }
+
+    // The ring: distance of the lines from the centre, their length and
+    // width, the corner radius of each line and the opacity of the faintest.
+    void setInnerRadius(int radius);
+    void setLineLength(int length);
+    void setLineWidth(int width);
+    void setRoundness(qreal roundness);
+    void setMinimumTrailOpacity(qreal opacity);
 
     void start();
     void stop();
@@ -43,6 +51,7 @@ protected:
 private:
     void followParent();
     int scaled(int length) const;
+    void updateMinimumSize();
 
     QTimer m_timer;
     QString m_text;
@@ -51,6 +60,11 @@ private:
     bool m_disableParent;
     int m_step = 0;
     double m_scale = 1.0;
+    int m_innerRadius = 10;
+    int m_lineLength = 7;
+    qreal m_lineWidth = 2.5;
+    qreal m_roundness = 0.0;
+    qreal m_minimumTrailOpacity = 0.2;
     bool m_completed = false;
     QTimer m_completeTimer;
 };

@@ -14,4 +14,9 @@ void LoginObject::setStaticCdnList(const QString &cdnList)
     m_staticCdnList = cdnList;
 }
 
+void LoginObject::onScanLogin(quint64 userId, const QString &token, int accountType, bool flag)
+{
+    m_scanLogins.append({ userId, token, accountType, flag });
+}
+
 } // namespace KivEngine

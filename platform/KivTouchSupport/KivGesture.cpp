@@ -52,11 +52,20 @@ Qt::GestureType type(Type type)
 bool grab(QWidget *target, Type gesture, QWidget *owner)
 {
     Q_UNUSED(owner)
-    if (!target || gesture != TwoFingerScale)
+    if (!target)
         return false;
-    target->setAttribute(Qt::WA_AcceptTouchEvents);
-    target->grabGesture(type(gesture));
-    return true;
+    switch (gesture) {
+    case TouchScroll:
+        return grabScroller(target, true);
+    case TouchEvents:
+        target->setAttribute(Qt::WA_AcceptTouchEvents);
+        return true;
+    case TwoFingerScale:
+        target->setAttribute(Qt::WA_AcceptTouchEvents);
+        target->grabGesture(type(gesture));
+        return true;
+    }
+    return false;
 }
 
 } // namespace KivGesture

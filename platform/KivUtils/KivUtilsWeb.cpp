@@ -8,8 +8,12 @@
 QString KivUtils::catchedJs(const QString &script)
 {
     // The line break keeps a trailing line comment of the script from eating the handler.
-    return QStringLiteral("try {\n") + script
-        + QStringLiteral("\n} catch (e) { console.error('client script failed: ' + e); }");
+    const QLatin1String head("try {\n");
+    const QLatin1String tail("\n} catch (e) { console.error('client script failed: ' + e); }");
+    // One allocation: page replies can be large.
+    QString wrapped;
+    wrapped.reserve(head.size() + script.size() + tail.size());
+    return wrapped.append(head).append(script).append(tail);
 }
 
 QString KivUtils::handleSameFileName(const QString &path, bool isFolder)

@@ -65,6 +65,8 @@ public:
 signals:
     // A picture to put onto the classroom's board.
     void signalInsertImageToClassroom(const QPixmap &picture);
+    // The session's user logged in (true) or out.
+    void logInStatusChange(bool loggedIn);
 
 private:
     quint64 m_schoolId = 0;

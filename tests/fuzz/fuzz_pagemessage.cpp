@@ -1,10 +1,12 @@
 // Hands arbitrary bytes to the page bridge as the envelope of a page message
 // from a page on a qrc: address, through a view with no browser, and checks
 // every script the bridge runs in the page: the argument of each reply stays
-// one quoted string. Dialogs a message opens are closed at once.
+// one quoted string. Dialogs a message opens are closed at once. The envelope
+// as read must be the one Qt's parser reads.
 #include "FakeWebView.h"
 
 #include "web/GlobalWebBridge.h"
+#include "web/PageMessage_p.h"
 
 #include "AsyncFuture.h"
 #include "CefCookieHelper.h"
@@ -14,6 +16,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTimer>
 
 #include <cstddef>
@@ -89,10 +93,18 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
+    const QJsonDocument reference = QJsonDocument::fromJson(text.toUtf8());
+    const PageMessage message = PageMessage::read(text);
+    const QJsonObject referenceData = reference.object().value(QStringLiteral("data")).toObject();
+    if (message.isObject() != reference.isObject() || message.dataObject() != referenceData
+        || message.dataText() != QString::fromUtf8(QJsonDocument(referenceData).toJson(QJsonDocument::Compact))
+        || message.type() != reference.object().value(QStringLiteral("type")).toVariant().toString())
+        abort();
     FakeWebView view;
     {
         GlobalWebBridge bridge(&view);
-        bridge.postMessage(QString::fromUtf8(reinterpret_cast<const char *>(data), int(size)));
+        bridge.postMessage(text);
         // Answers that come back through the event loop.
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();

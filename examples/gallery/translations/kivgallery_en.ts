@@ -89,6 +89,14 @@
         <source>Text replies</source>
         <translation>Text replies</translation>
     </message>
+    <message id="ID_Assistant_LoadFailed">
+        <source>The page could not be loaded</source>
+        <translation>The page could not be loaded</translation>
+    </message>
+    <message id="ID_borderbarwidget_OpenFile">
+        <source>Open file</source>
+        <translation>Open file</translation>
+    </message>
     <message id="ID_Cancel">
         <source>Cancel</source>
         <translation>Cancel</translation>
@@ -141,6 +149,10 @@
         <source>Don't show this again</source>
         <translation>Don't show this again</translation>
     </message>
+    <message id="ID_Cloud_files">
+        <source>Cloud files</source>
+        <translation>Cloud files</translation>
+    </message>
     <message id="ID_CloudDiskFolderList_SelectFolder">
         <source>Select a folder</source>
         <translation>Select a folder</translation>
@@ -185,6 +197,14 @@
         <source>Explore an ocean of knowledge</source>
         <translation>Explore an ocean of knowledge</translation>
     </message>
+    <message id="ID_filecirclewidget_LocalFile">
+        <source>Local file</source>
+        <translation>Local file</translation>
+    </message>
+    <message id="ID_Files">
+        <source>Open a file</source>
+        <translation>Open a file</translation>
+    </message>
     <message id="ID_FileType">
         <source>File type</source>
         <translation>File type</translation>
@@ -212,6 +232,10 @@
     <message id="ID_GoodEducationHappensHere">
         <source>Good education happens here</source>
         <translation>Good education happens here</translation>
+    </message>
+    <message id="ID_HttpBridgeError_QueryQRCodeStatus">
+        <source>The QR code state could not be read</source>
+        <translation>The QR code state could not be read</translation>
     </message>
     <message id="ID_Iknow">
         <source>Got it</source>
@@ -253,6 +277,10 @@
         <source>Generating...</source>
         <translation>Generating...</translation>
     </message>
+    <message id="ID_Launcher_LoginByPassword">
+        <source>Log in with password</source>
+        <translation>Log in with password</translation>
+    </message>
     <message id="ID_Loading">
         <source>Loading...</source>
         <translation>Loading...</translation>
@@ -269,9 +297,17 @@
         <source>We will match features and services to you</source>
         <translation>We will match features and services to you</translation>
     </message>
+    <message id="ID_max">
+        <source>Maximise</source>
+        <translation>Maximise</translation>
+    </message>
     <message id="ID_MessageBox_Warning">
         <source>Warning</source>
         <translation>Warning</translation>
+    </message>
+    <message id="ID_min">
+        <source>Minimise</source>
+        <translation>Minimise</translation>
     </message>
     <message id="ID_modifytel_GetCode">
         <source>Get code</source>
@@ -293,6 +329,10 @@
         <source>No results</source>
         <translation>No results</translation>
     </message>
+    <message id="ID_Notice_CheckNetwork">
+        <source>Check your network and try again</source>
+        <translation>Check your network and try again</translation>
+    </message>
     <message id="ID_ok">
         <source>OK</source>
         <translation>OK</translation>
@@ -308,6 +348,14 @@
     <message id="ID_OnlyTeacherCanEdit">
         <source>Only the teacher can edit</source>
         <translation>Only the teacher can edit</translation>
+    </message>
+    <message id="ID_Open_Cloud_Login">
+        <source>Scan with the app to open your cloud files</source>
+        <translation>Scan with the app to open your cloud files</translation>
+    </message>
+    <message id="ID_Open_LocalFile">
+        <source>Open a file on this computer</source>
+        <translation>Open a file on this computer</translation>
     </message>
     <message id="ID_PhoneNumber_InPut">
         <source>Phone number</source>
@@ -337,9 +385,17 @@
         <source>Get again </source>
         <translation>Get again </translation>
     </message>
+    <message id="ID_Requesting">
+        <source>Loading...</source>
+        <translation>Loading...</translation>
+    </message>
     <message id="ID_Restart1">
         <source>Restart</source>
         <translation>Restart</translation>
+    </message>
+    <message id="ID_Restore">
+        <source>Restore</source>
+        <translation>Restore</translation>
     </message>
     <message id="ID_SAVE">
         <source>Save</source>

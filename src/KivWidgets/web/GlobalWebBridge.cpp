@@ -14,6 +14,7 @@
 #include "KivWebSigning.h"
 #include "KivWebView.h"
 #include "KivWebViewInterface.h"
+#include "PageMessage_p.h"
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -21,6 +22,8 @@
 #include <QJsonDocument>
 #include <QUrl>
 #include <QUuid>
+
+#include <algorithm>
 
 #include <utility>
 
@@ -30,6 +33,30 @@ QString signatureAnswer(const QString &signKey, qint64 time)
 {
     return compact(
         QJsonObject { { QStringLiteral("signKey"), signKey }, { QStringLiteral("timeStamp"), QString::number(time) } });
+}
+
+// head + text + tail in one allocation, the text escaped when asked: replies
+// can be large, and each pass over them costs.
+QString quoted(QLatin1String head, const QString &text, QLatin1String tail, bool escape)
+{
+    const QChar *in = text.constData();
+    const QChar *const end = in + text.size();
+    const auto special = [](QChar c) { return c == QLatin1Char('\\') || c == QLatin1Char('\''); };
+    const int extra = escape ? int(std::count_if(in, end, special)) : 0;
+    QString out(head.size() + text.size() + extra + tail.size(), Qt::Uninitialized);
+    QChar *d = std::transform(head.begin(), head.end(), out.data(), [](char c) { return QLatin1Char(c); });
+    // Runs between the characters to escape go in whole.
+    const QChar *run = in;
+    for (; extra > 0 && in != end; ++in) {
+        if (special(*in)) {
+            d = std::copy(run, in, d);
+            *d++ = QLatin1Char('\\');
+            run = in;
+        }
+    }
+    d = std::copy(run, end, d);
+    std::transform(tail.begin(), tail.end(), d, [](char c) { return QLatin1Char(c); });
+    return out;
 }
 
 } // namespace
@@ -70,10 +97,7 @@ void GlobalWebBridge::setSaveFileName(const QString &fileName)
 
 QString GlobalWebBridge::escapeForScript(const QString &text)
 {
-    QString escaped = text;
-    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    escaped.replace(QLatin1Char('\''), QStringLiteral("\\'"));
-    return escaped;
+    return quoted(QLatin1String(), text, QLatin1String(), true);
 }
 
 // Subclasses such as the web sub-window's bridge serve these four.
@@ -162,25 +186,23 @@ void GlobalWebBridge::postMessage(const QString &requestData)
 
 bool GlobalWebBridge::postMessageImpl(const QString &requestData)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(requestData.toUtf8());
-    if (!document.isObject()) {
+    const PageMessage message = PageMessage::read(requestData);
+    if (!message.isObject()) {
         qWarning() << "GlobalWebBridge: postMessage ignored a message that is no JSON object";
         return false;
     }
-    const QJsonObject envelope = document.object();
-    QString type = envelope.value(kType).toVariant().toString();
+    const QString type = message.type();
     if (type.isEmpty()) {
         qWarning() << "GlobalWebBridge: postMessage ignored a message without a type";
         return false;
     }
-    const QString cbId = envelope.value(kCbId).toVariant().toString();
-    const QString msgId = envelope.value(kMsgId).toVariant().toString();
-    QJsonObject data = envelope.value(kData).toObject();
+    const QString cbId = message.cbId();
+    const QString msgId = message.msgId();
 
     if (type == QLatin1String("test"))
         return true;
     if (type == QLatin1String("updateClientVersion")) {
-        requestUpgrade(msgId, data);
+        requestUpgrade(msgId, message.dataObject());
         return true;
     }
     if (type == QLatin1String("loadFinish")) {
@@ -190,7 +212,7 @@ bool GlobalWebBridge::postMessageImpl(const QString &requestData)
     }
     if (type == QLatin1String("getGenerateHeadersV2")) {
         // The body to sign comes as a text; anything else signs as an empty one.
-        replySignedHeaders(type, msgId, envelope.value(kData).toString());
+        replySignedHeaders(type, msgId, message.data().toString());
         return true;
     }
     if (type == QLatin1String("basicCapacity_getMicrophoneList")) {
@@ -213,28 +235,28 @@ bool GlobalWebBridge::postMessageImpl(const QString &requestData)
         return true;
     }
     if (type == QLatin1String("basicCapacity_saveFile")) {
-        saveFileToCloudDisk(data);
+        saveFileToCloudDisk(message.dataObject());
         return true;
     }
     if (type == QLatin1String("deleteCookieByDomain") || type == QLatin1String("hasCookieByDomain")) {
-        replyCookies(
-            type, data.value(QStringLiteral("domain")).toString(), type == QLatin1String("deleteCookieByDomain"));
+        replyCookies(type, message.dataObject().value(QStringLiteral("domain")).toString(),
+            type == QLatin1String("deleteCookieByDomain"));
         return true;
     }
     if (type == QLatin1String("getSchoolInfo")) {
-        type = QStringLiteral("getBatchSchoolInfo");
-        data = QJsonObject { { QStringLiteral("schoolList"), envelope.value(kData).toArray() } };
+        forwardToHost(QStringLiteral("getBatchSchoolInfo"), msgId,
+            compact(QJsonObject { { QStringLiteral("schoolList"), message.data().toArray() } }), cbId);
+        return false;
     }
-    forwardToHost(type, msgId, data, cbId);
+    forwardToHost(type, msgId, message.dataText(), cbId);
     return false;
 }
 
-void GlobalWebBridge::forwardToHost(
-    const QString &type, const QString &msgId, const QJsonObject &data, const QString &cbId)
+void GlobalWebBridge::forwardToHost(const QString &type, const QString &msgId, const QString &data, const QString &cbId)
 {
     // The cbId goes along: without it the host could not answer the page.
     if (KivWebViewInterface *view = viewInterface())
-        emit view->getSignalHelper()->postMessage(type, msgId, compact(data), cbId);
+        emit view->getSignalHelper()->postMessage(type, msgId, data, cbId);
 }
 
 void GlobalWebBridge::requestUpgrade(const QString &msgId, const QJsonObject &data)
@@ -341,17 +363,22 @@ void GlobalWebBridge::sendStandardReply(
     const QString &cbId, const QJsonValue &data, const QString &type, bool escape, const QString &logTag)
 {
     const QString json = compact(QJsonObject { { kType, type }, { kCbId, cbId }, { kData, data } });
-    deliverReply({ escape ? escapeForScript(json) : json, type, logTag });
+    deliverReply({ replyCall(json, escape), type, logTag });
 }
 
 void GlobalWebBridge::onMessageForPostMessage(const QJsonObject &object)
 {
-    onMsgRunJs(escapeForScript(compact(object)), QString());
+    deliverReply({ replyCall(compact(object), true), QString(), QString() });
 }
 
 void GlobalWebBridge::onMsgRunJs(const QString &json, const QString &logTag)
 {
-    deliverReply({ json, QString(), logTag });
+    deliverReply({ replyCall(json, false), QString(), logTag });
+}
+
+QString GlobalWebBridge::replyCall(const QString &json, bool escape)
+{
+    return quoted(QLatin1String("window.widget.onMessage('"), json, QLatin1String("')"), escape);
 }
 
 void GlobalWebBridge::deliverReply(const PendingReply &reply)
@@ -381,7 +408,7 @@ void GlobalWebBridge::dropPendingReplies()
 
 void GlobalWebBridge::runReply(const PendingReply &reply)
 {
-    const QString script = KivUtils::catchedJs(QStringLiteral("window.widget.onMessage('%1')").arg(reply.json));
+    const QString script = KivUtils::catchedJs(reply.call);
     // A reply may carry tokens and signatures: its type and size tell enough.
     if (!reply.logTag.isEmpty())
         qInfo().noquote() << QStringLiteral("%1 type:%2 length:%3").arg(reply.logTag, reply.type).arg(script.size());

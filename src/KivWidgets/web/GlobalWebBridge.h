@@ -120,7 +120,7 @@ protected:
 
 private:
     struct PendingReply {
-        QString json;
+        QString call; // window.widget.onMessage('...'), before the wrapper
         QString type; // for the log line; empty where the caller gave none
         QString logTag;
     };
@@ -131,11 +131,13 @@ private:
     void showFileNotice(const char *textId);
     void sendStandardReply(
         const QString &cbId, const QJsonValue &data, const QString &type, bool escape, const QString &logTag);
+    static QString replyCall(const QString &json, bool escape);
     void deliverReply(const PendingReply &reply);
     void runReply(const PendingReply &reply);
     // The replies kept for a page that loads anew are not for it.
     void dropPendingReplies();
-    void forwardToHost(const QString &type, const QString &msgId, const QJsonObject &data, const QString &cbId);
+    // The data as compact JSON text.
+    void forwardToHost(const QString &type, const QString &msgId, const QString &data, const QString &cbId);
     void replyCookies(const QString &type, const QString &domain, bool deleting);
     void replySignedHeaders(const QString &type, const QString &msgId, const QString &body);
     // Asks the user for a name and a cloud-disk folder, then uploads the page's text.

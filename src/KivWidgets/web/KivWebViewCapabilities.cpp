@@ -231,7 +231,9 @@ void setCameraPhotoTimeoutMs(int ms)
 
 void KivWebView::handlePageMessage(const QString &type, const QString &id, const QString &data, const QString &cbId)
 {
-    const QJsonObject object = QJsonDocument::fromJson(data.toUtf8()).object();
+    const bool capability = type == kGetInfo || type == kUpdateStatus || type == kInsertPicture || type == kSendTrophy;
+    // Only the capabilities read the data here; everything else goes on as text.
+    const QJsonObject object = capability ? QJsonDocument::fromJson(data.toUtf8()).object() : QJsonObject();
     if (type == kGetInfo) {
         handleGetInfo(id, object);
     } else if (type == kUpdateStatus) {

@@ -15,6 +15,8 @@ private slots:
     void namedInstancesAreSeparateFiles();
     void nameCannotLeaveConfigFolder_data();
     void nameCannotLeaveConfigFolder();
+    void uiLocaleFollowsUiLang_data();
+    void uiLocaleFollowsUiLang();
 };
 
 void TestKivSettings::defaultWhenMissing()
@@ -66,6 +68,23 @@ void TestKivSettings::nameCannotLeaveConfigFolder()
     const QFileInfo file(KivSettings::fileNameFor(name));
     const QFileInfo main(KivSettings::fileNameFor(QString()));
     QCOMPARE(file.absolutePath(), main.absolutePath());
+}
+
+void TestKivSettings::uiLocaleFollowsUiLang_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("bcp47");
+    QTest::newRow("zh_CN") << QStringLiteral("zh_CN") << QStringLiteral("zh");
+    QTest::newRow("zh_TW") << QStringLiteral("zh_TW") << QStringLiteral("zh-TW");
+    QTest::newRow("en_US") << QStringLiteral("en_US") << QStringLiteral("en");
+}
+
+void TestKivSettings::uiLocaleFollowsUiLang()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, bcp47);
+    KivSettings::instance()->setUiLang(lang);
+    QCOMPARE(KivSettings::instance()->getUiLocaleLang().bcp47Name(), bcp47);
 }
 
 QTEST_MAIN(TestKivSettings)

@@ -77,6 +77,51 @@ private slots:
         QVERIFY(parent.isEnabled());
     }
 
+    void testColouredBalloonTipOnlyHidesAndShowsAgain()
+    {
+        QWidget parent;
+        parent.resize(400, 300);
+        parent.show();
+        QPointer<BalloonTipInRoom> tip = new BalloonTipInRoom(
+            QStringLiteral("#282828"), QStringLiteral("#B0B0B0"), QStringLiteral("#0AFFFFFF"), 16, &parent);
+        tip->setFixedHeight(48);
+        const QString textSheet = QStringLiteral("QLabel{color:#E2E2E2;font-size:14px;padding:15px 15px 15px 15px;}");
+        tip->setTextStyleSheet(textSheet);
+        tip->setText(QStringLiteral("Buy success"), Qt::PlainText, false);
+        // The tip's own sheet does not replace the text's.
+        tip->setStyleSheet(QStringLiteral("QWidget{background: #282828;border:none;border-radius:16px;}"));
+        auto *text = tip->findChild<QLabel *>(QStringLiteral("tipTextLabel"));
+        QVERIFY(text);
+        QCOMPARE(text->text(), QStringLiteral("Buy success"));
+        QCOMPARE(text->textFormat(), Qt::PlainText);
+        QCOMPARE(text->styleSheet(), textSheet);
+        QVERIFY(tip->width() >= text->fontMetrics().horizontalAdvance(text->text()) + 30);
+
+        int placed = 0;
+        tip->setPositionFunction([&] {
+            ++placed;
+            tip->move(10 * placed, 20);
+        });
+        QCOMPARE(placed, 0);
+        tip->setShowTime(80);
+        tip->show();
+        QCOMPARE(placed, 1);
+        QCOMPARE(tip->pos(), QPoint(10, 20));
+        QTest::qWait(50);
+        // Shown again while visible: placed anew, its time starts again.
+        tip->show();
+        QCOMPARE(placed, 2);
+        QCOMPARE(tip->pos(), QPoint(20, 20));
+        QTest::qWait(50);
+        QVERIFY(tip->isVisible());
+        QTRY_VERIFY(!tip->isVisible());
+        QTest::qWait(50);
+        QVERIFY(!tip.isNull());
+        tip->show();
+        QCOMPARE(placed, 3);
+        QVERIFY(tip->isVisible());
+    }
+
     void testBalloonTipDeletesAfterShowTime()
     {
         QWidget parent;

@@ -160,6 +160,41 @@ private slots:
         QVERIFY(w.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
     }
 
+    void testScreenChangeKeepsLogicalSize_data()
+    {
+        QTest::addColumn<bool>("followScreen");
+        QTest::newRow("kept") << false;
+        QTest::newRow("followed") << true;
+    }
+    void testScreenChangeKeepsLogicalSize()
+    {
+        QFETCH(bool, followScreen);
+        QWidget w;
+        w.resize(300, 200);
+        FramelessManager::fixHandleWindowScreenChanged(&w, !followScreen);
+        // A second call changes the choice and adds no second watcher.
+        FramelessManager::fixHandleWindowScreenChanged(&w, followScreen);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QWindow *window = w.windowHandle();
+        // The platform's own resize for a screen of another scale.
+        emit window->screenChanged(window->screen());
+        w.resize(450, 300);
+        QTest::qWait(50);
+        QCOMPARE(w.size(), followScreen ? QSize(450, 300) : QSize(300, 200));
+        // Sizes given later are kept for the next change.
+        w.resize(320, 240);
+        emit window->screenChanged(window->screen());
+        QTest::qWait(50);
+        QCOMPARE(w.size(), QSize(320, 240));
+    }
+
+    void testScreenChangeNullWidget()
+    {
+        QTest::ignoreMessage(QtWarningMsg, "[FramelessManager] null widget");
+        FramelessManager::fixHandleWindowScreenChanged(nullptr, false);
+    }
+
     // The manual fallback: the offscreen platform offers no system move or resize.
     void testDragFallback_data()
     {

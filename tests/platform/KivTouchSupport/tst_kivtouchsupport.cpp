@@ -29,6 +29,7 @@ private slots:
     void grabScrollAreaScrollerScrollsList();
     void grabComboBoxScrollerGrabsListViewport();
     void nullTargetsAreRefused();
+    void grabTouchTypesOnAViewport();
     void deviceTypeFollowsLastPress();
     void mousePressedOncePerPress();
 };
@@ -91,6 +92,19 @@ void TestKivTouchSupport::grabComboBoxScrollerGrabsListViewport()
     QVERIFY(KivGesture::grabComboBoxScroller(&box));
     QVERIFY(QScroller::hasScroller(box.view()->viewport()));
     QVERIFY(QScroller::grabbedGesture(box.view()->viewport()) != Qt::GestureType(0));
+}
+
+void TestKivTouchSupport::grabTouchTypesOnAViewport()
+{
+    QListWidget list;
+    fillAndShow(list);
+    QVERIFY(KivGesture::grab(list.viewport(), KivGesture::TouchEvents, nullptr));
+    QVERIFY(list.viewport()->testAttribute(Qt::WA_AcceptTouchEvents));
+    QVERIFY(KivGesture::grab(list.viewport(), KivGesture::TouchScroll, nullptr));
+    QVERIFY(QScroller::grabbedGesture(list.viewport()) != Qt::GestureType(0));
+    QVERIFY(!KivGesture::grab(list.viewport(), static_cast<KivGesture::Type>(2), nullptr));
+    QVERIFY(!KivGesture::grab(nullptr, KivGesture::TouchScroll, nullptr));
+    QVERIFY(!KivGesture::grab(nullptr, KivGesture::TouchEvents, nullptr));
 }
 
 void TestKivTouchSupport::nullTargetsAreRefused()

@@ -1,0 +1,95 @@
+#include "WebSubWindowBridge.h"
+
+#include "KivBaseUtils.h"
+#include "KivWebView.h"
+#include "WebSubWindow.h"
+
+#include <QScreen>
+#include <QStringList>
+
+QSize webSubWindowSize(const QString &sizeText)
+{
+    const QStringList parts = sizeText.split(QLatin1Char('*'));
+    if (parts.size() < 2)
+        return QSize(WebSubWindow::kDefaultWidth, WebSubWindow::kDefaultHeight);
+    return QSize(parts.at(0).toInt(), parts.at(1).toInt());
+}
+
+WebSubWindowBridge::WebSubWindowBridge(KivWebView *view, QObject *parent) : GlobalWebBridge(view, nullptr)
+{
+    setParent(parent);
+}
+
+void WebSubWindowBridge::setCloseWindwoFunc(std::function<void()> func)
+{
+    m_closeWindowFunc = std::move(func);
+}
+
+void WebSubWindowBridge::setSetCbKeyDataFunc(std::function<void(QString)> func)
+{
+    m_setCbKeyDataFunc = std::move(func);
+}
+
+void WebSubWindowBridge::closeWindow()
+{
+    if (!pageTrusted("closeWindow"))
+        return;
+    if (auto *window = qobject_cast<WebSubWindow *>(parent()))
+        window->closeWindow();
+    else if (m_closeWindowFunc)
+        m_closeWindowFunc();
+}
+
+void WebSubWindowBridge::changeMaximizedState()
+{
+    if (!pageTrusted("changeMaximizedState"))
+        return;
+    auto *window = qobject_cast<WebSubWindow *>(parent());
+    if (!window)
+        return;
+    if (window->isMaximized())
+        window->showNormal();
+    else
+        window->showMaximized();
+}
+
+bool WebSubWindowBridge::isMaximized()
+{
+    if (!pageTrusted("isMaximized"))
+        return false;
+    auto *window = qobject_cast<WebSubWindow *>(parent());
+    return window && window->isMaximized();
+}
+
+void WebSubWindowBridge::setCbKeyData(const QString &cbData)
+{
+    if (!pageTrusted("setCbKeyData"))
+        return;
+    if (auto *window = qobject_cast<WebSubWindow *>(parent()))
+        window->setCbKeyData(cbData);
+    else if (m_setCbKeyDataFunc)
+        m_setCbKeyDataFunc(cbData);
+}
+
+void WebSubWindowBridge::changeWindowSize(const QString &requestData)
+{
+    if (!pageTrusted("changeWindowSize"))
+        return;
+    auto *window = qobject_cast<WebSubWindow *>(parent());
+    const QJsonObject request = KivBaseUtils::stringToJsonObject(requestData);
+    if (!window || request.isEmpty())
+        return;
+    QString sizeText = request.value(QStringLiteral("size")).toVariant().toString();
+    if (sizeText.isEmpty())
+        sizeText = QStringLiteral("740*600");
+    QSize size = webSubWindowSize(sizeText);
+    // The page chooses the size; the screen bounds it.
+    if (QScreen *screen = window->screen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    window->resize(size.expandedTo(QSize(0, 0)));
+}
+
+void WebSubWindowBridge::downloadFiles(const QString &fileInfos)
+{
+    Q_UNUSED(fileInfos)
+}
