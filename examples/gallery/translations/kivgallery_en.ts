@@ -509,5 +509,85 @@
         <source>Classroom</source>
         <translation>Classroom</translation>
     </message>
+    <message id="ID_MeetingChatList_Hours">
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message id="ID_minutes">
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message id="ID_hours">
+        <source>hours</source>
+        <translation>hours</translation>
+    </message>
+    <message id="ID_LMS_Course_OnlySupportSomeLessonDuration">
+        <source>Lessons up to %1 %2. </source>
+        <translation>Lessons up to %1 %2. </translation>
+    </message>
+    <message id="ID_LMS_Course_OnlySupportSomeLessonDurationHourMin">
+        <source>Lessons up to %1 %2 %3 %4. </source>
+        <translation>Lessons up to %1 %2 %3 %4. </translation>
+    </message>
+    <message id="ID_NONETITLE_LMSCourse_Upgrade">
+        <source>Upgrade</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message id="ID_LMS_Course_ToUse">
+        <source> for more</source>
+        <translation> for more</translation>
+    </message>
+    <message id="ID_lmsCreateCourse_UnitTheme">
+        <source>Unit theme</source>
+        <translation>Unit theme</translation>
+    </message>
+    <message id="ID_CreateClass_NoUnit">
+        <source>No unit theme</source>
+        <translation>No unit theme</translation>
+    </message>
+    <message id="ID_LMS_Share_SupportCommitHomework">
+        <source>Scan to hand in homework</source>
+        <translation>Scan to hand in homework</translation>
+    </message>
+    <message id="ID_LMS_Share_CopyXiaoChengXu">
+        <source>Copy mini program code</source>
+        <translation>Copy mini program code</translation>
+    </message>
+    <message id="ID_LMS_Share_CopyQrCode">
+        <source>Copy QR code</source>
+        <translation>Copy QR code</translation>
+    </message>
+    <message id="ID_ShareToTemBrix">
+        <source>Share in the app</source>
+        <translation>Share in the app</translation>
+    </message>
+    <message id="ID_copylink">
+        <source>Copy link</source>
+        <translation>Copy link</translation>
+    </message>
+    <message id="ID_ClusterInfoDisplay_Task">
+        <source>Homework</source>
+        <translation>Homework</translation>
+    </message>
+    <message id="ID_LMS_Share_LongPressScanCommitHomework">
+        <source>Press and hold to scan and hand in</source>
+        <translation>Press and hold to scan and hand in</translation>
+    </message>
+    <message id="ID_Common_DeadLineTime">
+        <source>Deadline</source>
+        <translation>Deadline</translation>
+    </message>
+    <message id="ID_kivconvertwsldwidget_ConvertToCloudSlideing">
+        <source>Turning the document into editable courseware</source>
+        <translation>Turning the document into editable courseware</translation>
+    </message>
+    <message id="ID_kivconvertwsldwidget_ConvertToXdocTips">
+        <source>Turning the document into an online document</source>
+        <translation>Turning the document into an online document</translation>
+    </message>
+    <message id="ID_Online_Converting">
+        <source>Converting</source>
+        <translation>Converting</translation>
+    </message>
 </context>
 </TS>
