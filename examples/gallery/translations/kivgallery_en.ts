@@ -225,6 +225,14 @@
         <source>Press Esc to quit</source>
         <translation>Press Esc to quit</translation>
     </message>
+    <message id="ID_ExclusiveLearningSpaceIsReady">
+        <source>Your own learning space is ready</source>
+        <translation>Your own learning space is ready</translation>
+    </message>
+    <message id="ID_ExploreKnowledgeOcean">
+        <source>Explore an ocean of knowledge</source>
+        <translation>Explore an ocean of knowledge</translation>
+    </message>
     <message id="ID_filecirclewidget_LocalFile">
         <source>Local file</source>
         <translation>Local file</translation>
@@ -257,6 +265,10 @@
         <source>Pinch with two fingers to zoom</source>
         <translation>Pinch with two fingers to zoom</translation>
     </message>
+    <message id="ID_GoodEducationHappensHere">
+        <source>Good education happens here</source>
+        <translation>Good education happens here</translation>
+    </message>
     <message id="ID_HttpBridgeError_QueryQRCodeStatus">
         <source>The QR code state could not be read</source>
         <translation>The QR code state could not be read</translation>
@@ -264,6 +276,14 @@
     <message id="ID_Iknow">
         <source>Got it</source>
         <translation>Got it</translation>
+    </message>
+    <message id="ID_ImproveYourGrade">
+        <source>Tell us your grade</source>
+        <translation>Tell us your grade</translation>
+    </message>
+    <message id="ID_ImproveYourTeachingSubject">
+        <source>Tell us what you teach</source>
+        <translation>Tell us what you teach</translation>
     </message>
     <message id="ID_kivgestureguidewidget_DonotRemindMeToday">
         <source>Do not remind me today</source>
@@ -308,6 +328,10 @@
     <message id="ID_LocalRecord_ViewRecordClassReplay">
         <source>View class replay</source>
         <translation>View class replay</translation>
+    </message>
+    <message id="ID_MatchYouBetterFeaturesAndServices">
+        <source>We will match features and services to you</source>
+        <translation>We will match features and services to you</translation>
     </message>
     <message id="ID_max">
         <source>Maximise</source>
@@ -449,13 +473,57 @@
         <source>Search</source>
         <translation>Search</translation>
     </message>
+    <message id="ID_Select_EducationLevel_Subject">
+        <source>Select your school stage and subject</source>
+        <translation>Select your school stage and subject</translation>
+    </message>
+    <message id="ID_SelectEducationLevel">
+        <source>Select your school stage</source>
+        <translation>Select your school stage</translation>
+    </message>
     <message id="ID_SelectFiles_Class">
         <source>Select class files</source>
         <translation>Select class files</translation>
     </message>
+    <message id="ID_SelectGrade">
+        <source>Select your grade</source>
+        <translation>Select your grade</translation>
+    </message>
+    <message id="ID_SelectIdentity">
+        <source>Select your identity</source>
+        <translation>Select your identity</translation>
+    </message>
+    <message id="ID_SelectTeachingSubject">
+        <source>Select the subject you teach</source>
+        <translation>Select the subject you teach</translation>
+    </message>
+    <message id="ID_SelectYourIdentity">
+        <source>Select your identity</source>
+        <translation>Select your identity</translation>
+    </message>
+    <message id="ID_SelectYourRealIdentity">
+        <source>Choose the identity that fits you, so we can set things up for you.</source>
+        <translation>Choose the identity that fits you, so we can set things up for you.</translation>
+    </message>
+    <message id="ID_StartLearningJourney">
+        <source>Start the learning journey</source>
+        <translation>Start the learning journey</translation>
+    </message>
+    <message id="ID_TemBrixBox_ButtonFinish">
+        <source>Finish</source>
+        <translation>Finish</translation>
+    </message>
     <message id="ID_UploadFailed">
         <source>Upload failed</source>
         <translation>Upload failed</translation>
+    </message>
+    <message id="ID_UserInfo_Section">
+        <source>School stage</source>
+        <translation>School stage</translation>
+    </message>
+    <message id="ID_UserInfo_Subject">
+        <source>Subject taught</source>
+        <translation>Subject taught</translation>
     </message>
     <message id="ID_VoiceAI_Mute">
         <source>Your microphone is off</source>
@@ -469,9 +537,93 @@
         <source>No text message? Get a</source>
         <translation>No text message? Get a</translation>
     </message>
+    <message id="ID_WelcomeUser">
+        <source>Welcome, %1!</source>
+        <translation>Welcome, %1!</translation>
+    </message>
     <message id="ID_widgetinroom_Title">
         <source>Classroom</source>
         <translation>Classroom</translation>
+    </message>
+    <message id="ID_MeetingChatList_Hours">
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message id="ID_minutes">
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message id="ID_hours">
+        <source>hours</source>
+        <translation>hours</translation>
+    </message>
+    <message id="ID_LMS_Course_OnlySupportSomeLessonDuration">
+        <source>Lessons up to %1 %2. </source>
+        <translation>Lessons up to %1 %2. </translation>
+    </message>
+    <message id="ID_LMS_Course_OnlySupportSomeLessonDurationHourMin">
+        <source>Lessons up to %1 %2 %3 %4. </source>
+        <translation>Lessons up to %1 %2 %3 %4. </translation>
+    </message>
+    <message id="ID_NONETITLE_LMSCourse_Upgrade">
+        <source>Upgrade</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message id="ID_LMS_Course_ToUse">
+        <source> for more</source>
+        <translation> for more</translation>
+    </message>
+    <message id="ID_lmsCreateCourse_UnitTheme">
+        <source>Unit theme</source>
+        <translation>Unit theme</translation>
+    </message>
+    <message id="ID_CreateClass_NoUnit">
+        <source>No unit theme</source>
+        <translation>No unit theme</translation>
+    </message>
+    <message id="ID_LMS_Share_SupportCommitHomework">
+        <source>Scan to hand in homework</source>
+        <translation>Scan to hand in homework</translation>
+    </message>
+    <message id="ID_LMS_Share_CopyXiaoChengXu">
+        <source>Copy mini program code</source>
+        <translation>Copy mini program code</translation>
+    </message>
+    <message id="ID_LMS_Share_CopyQrCode">
+        <source>Copy QR code</source>
+        <translation>Copy QR code</translation>
+    </message>
+    <message id="ID_ShareToTemBrix">
+        <source>Share in the app</source>
+        <translation>Share in the app</translation>
+    </message>
+    <message id="ID_copylink">
+        <source>Copy link</source>
+        <translation>Copy link</translation>
+    </message>
+    <message id="ID_ClusterInfoDisplay_Task">
+        <source>Homework</source>
+        <translation>Homework</translation>
+    </message>
+    <message id="ID_LMS_Share_LongPressScanCommitHomework">
+        <source>Press and hold to scan and hand in</source>
+        <translation>Press and hold to scan and hand in</translation>
+    </message>
+    <message id="ID_Common_DeadLineTime">
+        <source>Deadline</source>
+        <translation>Deadline</translation>
+    </message>
+    <message id="ID_kivconvertwsldwidget_ConvertToCloudSlideing">
+        <source>Turning the document into editable courseware</source>
+        <translation>Turning the document into editable courseware</translation>
+    </message>
+    <message id="ID_kivconvertwsldwidget_ConvertToXdocTips">
+        <source>Turning the document into an online document</source>
+        <translation>Turning the document into an online document</translation>
+    </message>
+    <message id="ID_Online_Converting">
+        <source>Converting</source>
+        <translation>Converting</translation>
     </message>
 </context>
 </TS>
