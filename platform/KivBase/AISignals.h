@@ -49,6 +49,10 @@ signals:
     void controlConfirm(QWidget *target, const QString &buttonText, bool &handled);
     // The user dragged one of the assistant's floating parts.
     void signalMoxiMoved();
+    // Whether a mirrored screen is shown, and whether full screen.
+    void isMirrorSupportOrderTurning(bool &mirroring, bool &fullScreen);
+    // false leaves the full-screen mirror window for the normal one.
+    void controlMirrorFullScreen(bool fullScreen, bool &handled, QString &message);
 
 private:
     AISignals() = default;

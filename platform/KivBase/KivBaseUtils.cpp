@@ -1,5 +1,6 @@
 #include "KivBaseUtils.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -7,6 +8,7 @@
 #include <QMutex>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QUrl>
 #include <QUuid>
 #include <QWidget>
@@ -127,6 +129,15 @@ bool isLargeScreen()
 void setLargeScreen(bool large)
 {
     g_largeScreen = large;
+}
+
+QString getMachineUniqueFlag()
+{
+    const QByteArray id = QSysInfo::machineUniqueId();
+    if (!id.isEmpty())
+        return QString::fromLatin1(id);
+    return QString::fromLatin1(
+        QCryptographicHash::hash(QSysInfo::machineHostName().toUtf8(), QCryptographicHash::Md5).toHex());
 }
 
 } // namespace KivBaseUtils

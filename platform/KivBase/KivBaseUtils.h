@@ -50,4 +50,7 @@ void setServer2path(const QString &folder);
 bool isLargeScreen();
 void setLargeScreen(bool large);
 
+// A flag that tells this machine from others and stays across restarts.
+QString getMachineUniqueFlag();
+
 } // namespace KivBaseUtils

@@ -136,6 +136,16 @@ void CoreEngine::setUserProfile(const QString &email, const QString &phone, cons
     m_nickname = nickname;
 }
 
+QString CoreEngine::cdnAddress() const
+{
+    return m_cdnAddress;
+}
+
+void CoreEngine::setCdnAddress(const QString &address)
+{
+    m_cdnAddress = address;
+}
+
 void CoreEngine::setDeviceId(const QString &deviceId)
 {
     m_deviceId = deviceId;

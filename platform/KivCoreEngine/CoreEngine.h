@@ -53,6 +53,8 @@ public:
     virtual QString currentUserPhone() const;
     virtual QString currentUserNickname() const;
     virtual QString deviceId() const;
+    // The content-delivery address; empty until the servers have told it.
+    virtual QString cdnAddress() const;
     // Region flag of the account: set for an account of the home region.
     virtual bool isDomesticAccount() const;
     // Role flag of the user: set for a teacher.
@@ -79,6 +81,7 @@ public:
     void setServerAddresses(const QUrl &apiServer, const QUrl &staticServer, const QUrl &webServer);
     void setUserProfile(const QString &email, const QString &phone, const QString &nickname);
     void setDeviceId(const QString &deviceId);
+    void setCdnAddress(const QString &address);
     void setAccountFlags(bool domestic, bool teacher);
     void setShowServiceAccountGuide(bool show);
     void setWebData(const QVariantMap &webData, const QVariantMap &features);
@@ -105,6 +108,7 @@ private:
     QString m_phone;
     QString m_nickname;
     QString m_deviceId;
+    QString m_cdnAddress;
     bool m_domestic = true;
     bool m_teacher = false;
     bool m_showServiceAccountGuide = false;

@@ -7,6 +7,20 @@
 
 KivTouch::KivTouch() = default;
 
+namespace {
+bool g_hasKivDisplay = false;
+}
+
+bool KivTouch::hasKivDisplay()
+{
+    return g_hasKivDisplay;
+}
+
+void KivTouch::setHasKivDisplay(bool has)
+{
+    g_hasKivDisplay = has;
+}
+
 KivTouch *KivTouch::instance()
 {
     static KivTouch touch;

@@ -20,6 +20,10 @@ public:
 
     static KivTouch *instance();
 
+    // Whether the machine drives a classroom display of the vendor.
+    static bool hasKivDisplay();
+    static void setHasKivDisplay(bool has);
+
     int deviceType() const { return m_deviceType; }
     void setDeviceType(int type);
 

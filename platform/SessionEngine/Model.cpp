@@ -16,7 +16,7 @@ QPointer<Model> &installedModel()
 }
 } // namespace
 
-Model::Model(QObject *parent) : QObject(parent) {}
+Model::Model(QObject *parent) : QObject(parent) { }
 
 Model::~Model() = default;
 
@@ -62,6 +62,16 @@ quint64 Model::getClientID() const
 QString Model::getUserName(quint64 uid) const
 {
     return m_userNames.value(uid);
+}
+
+quint64 Model::getClassroomId() const
+{
+    return m_classroomId;
+}
+
+void Model::setClassroomId(quint64 id)
+{
+    m_classroomId = id;
 }
 
 bool Model::isLocalClassroom() const

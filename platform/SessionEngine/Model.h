@@ -35,6 +35,8 @@ public:
     quint64 getClientID() const;
     QString getUserName(quint64 uid) const;
     bool isLocalClassroom() const;
+    quint64 getClassroomId() const;
+    void setClassroomId(quint64 id);
     // Null outside a classroom.
     std::shared_ptr<CommandClassroomState> getClassroomState() const;
     // The values every tracking event of the classroom carries ("course_id", "lesson_id", ...).
@@ -74,6 +76,7 @@ private:
     quint64 m_clientId = 0;
     QHash<quint64, QString> m_userNames;
     bool m_localClassroom = false;
+    quint64 m_classroomId = 0;
     std::shared_ptr<CommandClassroomState> m_classroomState;
     QVariantMap m_commonTrackParams;
     bool m_tabletClass = false;

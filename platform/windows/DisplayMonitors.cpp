@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QtDebug>
 
 #include <cmath>
 
@@ -48,4 +49,12 @@ HMONITOR monitorFromPoint(const QPoint &point)
 {
     QScreen *screen = QGuiApplication::screenAt(point);
     return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+void logDisplayMonitor(const DisplayMonitor &m)
+{
+    qInfo().noquote() << QString::asprintf("Monitor flag 0x%x left %d top %d width %d height %d", m.primary ? 1u : 0u,
+        m.rect.left(), m.rect.top(), m.rect.width(), m.rect.height());
+    qInfo().noquote() << QString::asprintf("Monitor horzres %d vertres %d desktophorzres %d desktopvertres %d",
+        m.horzres, m.vertres, m.desktopHorzres, m.desktopVertres);
 }

@@ -24,3 +24,5 @@ struct DisplayMonitor {
 QVector<DisplayMonitor> enumDisplayMonitors();
 // The monitor at the point, else the primary one; null without screens.
 HMONITOR monitorFromPoint(const QPoint &point);
+// Logs the monitor as the enumeration callback reports it.
+void logDisplayMonitor(const DisplayMonitor &monitor);

@@ -51,6 +51,12 @@ private slots:
     void refusesBadPackets();
     void unknownTypeIsIgnored();
     void failedReadLeavesPacketUntouched();
+    void relativeRoundTrips_data();
+    void relativeRoundTrips();
+    void relativeTextsTravel();
+    void relativeRefusesBadPackets_data();
+    void relativeRefusesBadPackets();
+    void relativeChecksId();
 };
 
 void TestRemoteInputPacket::writesTheLayout_data()
@@ -162,6 +168,146 @@ void TestRemoteInputPacket::failedReadLeavesPacketUntouched()
     QCOMPARE(p.read(mouse(2, 1, 1, 1).write(1, false), 2, false), Result::WrongId);
     QCOMPARE(p.type, 3);
     QCOMPARE(p.pos, QPoint(7, 7));
+}
+
+namespace {
+
+RemoteInputPacket relativeKey(const QString &text)
+{
+    RemoteInputPacket p;
+    p.type = RemoteInputPacket::KeyPress;
+    p.key = Qt::Key_A;
+    p.modifiers = int(Qt::ShiftModifier);
+    p.nativeModifiers = 1;
+    p.nativeScanCode = 38;
+    p.nativeVirtualKey = 0x41;
+    p.text = text;
+    return p;
+}
+
+RemoteInputPacket composition(const QString &commit, int attributes)
+{
+    RemoteInputPacket p;
+    p.type = RemoteInputPacket::InputMethod;
+    p.preedit = "ni";
+    p.commit = commit;
+    for (int i = 0; i < attributes; ++i)
+        p.attributes.append({ 1, i, 1, 5 });
+    return p;
+}
+
+} // namespace
+
+void TestRemoteInputPacket::relativeRoundTrips_data()
+{
+    QTest::addColumn<RemoteInputPacket>("packet");
+    RemoteInputPacket press;
+    press.type = RemoteInputPacket::MousePress;
+    press.fraction = QPointF(0.5, 0.25);
+    press.button = 1;
+    press.buttons = 1;
+    press.modifiers = int(Qt::ControlModifier);
+    QTest::newRow("press") << press;
+    RemoteInputPacket outside = press;
+    outside.type = RemoteInputPacket::MouseMove;
+    outside.fraction = QPointF(-1.0, 2.0);
+    QTest::newRow("move at the bounds") << outside;
+    QTest::newRow("key") << relativeKey("A");
+    QTest::newRow("wheel") << wheel(10, 20, QPoint(0, 3), QPoint(0, -15));
+    QTest::newRow("composition") << composition(QString::fromUtf8("\xe4\xbd\xa0\xe5\xa5\xbd"), 2);
+}
+
+void TestRemoteInputPacket::relativeRoundTrips()
+{
+    QFETCH(RemoteInputPacket, packet);
+    const QByteArray bytes = packet.writeRelative(4);
+    QVERIFY(bytes.startsWith(QByteArray::fromHex("00010000")));
+    RemoteInputPacket read;
+    QCOMPARE(read.readRelative(bytes, 4), Result::Ok);
+    QCOMPARE(read.type, packet.type);
+    QCOMPARE(read.fraction, packet.fraction);
+    QCOMPARE(read.button, packet.button);
+    QCOMPARE(read.buttons, packet.buttons);
+    QCOMPARE(read.modifiers, packet.modifiers);
+    QCOMPARE(read.key, packet.key);
+    QCOMPARE(read.nativeScanCode, packet.nativeScanCode);
+    QCOMPARE(read.nativeVirtualKey, packet.nativeVirtualKey);
+    QCOMPARE(read.text, packet.text);
+    QCOMPARE(read.pos, packet.pos);
+    QCOMPARE(read.angleDelta, packet.angleDelta);
+    QCOMPARE(read.commit, packet.commit);
+    QCOMPARE(read.preedit, packet.preedit);
+    QCOMPARE(read.attributes, packet.attributes);
+}
+
+void TestRemoteInputPacket::relativeTextsTravel()
+{
+    // A null text is the count 0xFFFFFFFF alone, an empty one the count 0.
+    const QByteArray null = relativeKey(QString()).writeRelative(0);
+    const QByteArray empty = relativeKey(QString("")).writeRelative(0);
+    QCOMPARE(null.size(), empty.size());
+    QCOMPARE(null.mid(4 + 4 * 6, 4), QByteArray::fromHex("ffffffff"));
+    QCOMPARE(empty.mid(4 + 4 * 6, 4), QByteArray::fromHex("00000000"));
+    RemoteInputPacket read;
+    QCOMPARE(read.readRelative(null, 0), Result::Ok);
+    QVERIFY(read.text.isNull());
+    QCOMPARE(read.readRelative(empty, 0), Result::Ok);
+    QVERIFY(!read.text.isNull() && read.text.isEmpty());
+}
+
+void TestRemoteInputPacket::relativeRefusesBadPackets_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("result");
+    RemoteInputPacket press;
+    press.type = RemoteInputPacket::MousePress;
+    press.fraction = QPointF(0.5, 0.5);
+    const QByteArray good = press.writeRelative(0);
+    QTest::newRow("truncated") << good.left(good.size() - 9) << int(Result::Malformed);
+    QTest::newRow("no prefix") << good.mid(4) << int(Result::Malformed);
+    QTest::newRow("oversized") << good + QByteArray(4096, 0) << int(Result::Malformed);
+    RemoteInputPacket nan = press;
+    nan.fraction = QPointF(qQNaN(), 0.5);
+    QTest::newRow("NaN fraction") << nan.writeRelative(0) << int(Result::Malformed);
+    RemoteInputPacket inf = press;
+    inf.fraction = QPointF(0.5, qInf());
+    QTest::newRow("infinite fraction") << inf.writeRelative(0) << int(Result::Malformed);
+    RemoteInputPacket far = press;
+    far.fraction = QPointF(2.5, 0.5);
+    QTest::newRow("fraction out of range") << far.writeRelative(0) << int(Result::Malformed);
+    QTest::newRow("long text") << relativeKey(QString(257, 'x')).writeRelative(0) << int(Result::Malformed);
+    QTest::newRow("longest text") << relativeKey(QString(256, 'x')).writeRelative(0) << int(Result::Ok);
+    QByteArray odd = relativeKey("ab").writeRelative(0);
+    odd[4 + 4 * 6 + 3] = 3;
+    QTest::newRow("odd text count") << odd << int(Result::Malformed);
+    QByteArray huge = relativeKey("ab").writeRelative(0);
+    huge.replace(4 + 4 * 6, 4, QByteArray::fromHex("7ffffffe"));
+    QTest::newRow("text past the end") << huge << int(Result::Malformed);
+    QByteArray negative = composition("x", 0).writeRelative(0);
+    // The count follows the prefix, the type and the two texts (4 + 4 and 4 + 2 bytes).
+    negative.replace(4 + 4 + 8 + 6, 4, QByteArray::fromHex("ffffffff"));
+    QTest::newRow("negative count") << negative << int(Result::Malformed);
+    QTest::newRow("too many attributes") << composition("x", 33).writeRelative(0) << int(Result::Malformed);
+    QTest::newRow("most attributes") << composition("x", 32).writeRelative(0) << int(Result::Ok);
+    RemoteInputPacket doubleClick = press;
+    doubleClick.type = 4;
+    QTest::newRow("double click") << doubleClick.writeRelative(0) << int(Result::UnknownType);
+}
+
+void TestRemoteInputPacket::relativeRefusesBadPackets()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, result);
+    RemoteInputPacket read;
+    QCOMPARE(int(read.readRelative(bytes, 0)), result);
+}
+
+void TestRemoteInputPacket::relativeChecksId()
+{
+    const QByteArray bytes = composition("x", 1).writeRelative(7);
+    RemoteInputPacket read;
+    QCOMPARE(read.readRelative(bytes, 8), Result::WrongId);
+    QCOMPARE(read.readRelative(bytes.left(bytes.size() - 4), 8), Result::Ok);
 }
 
 QTEST_GUILESS_MAIN(TestRemoteInputPacket)

@@ -1,83 +1,38 @@
 #include "screenshare/RemoteInputPacket.h"
+#include "screenshare/RemoteInputReplay.h"
 #include "screenshare/ScreenShareEventReceiver.h"
 #include "screenshare/ScreenShareEventSender.h"
 #include "screenshare/ScreenShareInput.h"
 
 #include "../screenshare/ScreenShareTestSupport.h"
+#include "ScreenShareInputTestSupport.h"
 
 #include "CommandScreenShare.h"
 #include "LoopbackClassroom.h"
 #include "MessageCapture.h"
+#include "OperatingSystem.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QWheelEvent>
 #include <QWidget>
 #include <QtTest>
 
 namespace {
 
-constexpr quint64 kViewer = 7;
-constexpr quint64 kSharer = 9;
-constexpr uint kScreen = 3;
+constexpr quint64 kViewer = ScreenShareInputPair::kViewer;
+constexpr quint64 kSharer = ScreenShareInputPair::kSharer;
+constexpr uint kScreen = ScreenShareInputPair::kScreen;
 
-struct Injected {
-    QString what;
-    QPoint pos;
-    quint32 value = 0;
-    bool operator==(const Injected &o) const { return what == o.what && pos == o.pos && value == o.value; }
-};
-
-class RecordingInjector : public ScreenShareInputInjector
-{
-public:
-    RecordingInjector() { install(this); }
-    ~RecordingInjector() override { install(nullptr); }
-    void injectMouse(const QPoint &global, quint32 flags) override { log.append({ "mouse", global, flags }); }
-    void injectKey(int, const ScreenShareVirtualKey &key, bool release) override
-    {
-        log.append({ release ? "keyup" : "keydown", QPoint(), key.vk });
-    }
-    void injectWheel(const QPoint &global, bool horizontal, int amount) override
-    {
-        log.append({ horizontal ? "hwheel" : "wheel", global, quint32(amount) });
-    }
-    QVector<Injected> log;
-};
-
-QMouseEvent mouse(QEvent::Type type, QPoint pos, Qt::MouseButton button)
-{
-    return QMouseEvent(
-        type, pos, pos, button, button == Qt::NoButton ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
-}
-
-QWheelEvent wheel(QPoint pos, QPoint angle)
-{
-    return QWheelEvent(pos, pos, QPoint(), angle, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-}
-
-// A viewer's sender and a sharer's receiver joined to one loopback classroom.
-struct Pair {
-    Pair()
-    {
-        room.makeCurrent();
-        room.setJoiningUser(kViewer);
-        sender = std::make_unique<ScreenShareEventSender>(nullptr, kScreen, kSharer);
-        room.setJoiningUser(kSharer);
-        widget.resize(1000, 600);
-        receiver = new ScreenShareEventReceiver(&widget, kScreen);
-        receiver->setSourceUid(kViewer);
-        LoopbackClassroom::clearCurrent();
-    }
-    void send(QEvent *e) { sender->SendEvent(&widget, e); }
-    void deliver() { room.flush(); }
-
-    ScreenShareTest::ManualClock clock;
-    LoopbackClassroom room { 1 };
-    RecordingInjector injector;
+struct WidgetHolder {
     QWidget widget;
-    std::unique_ptr<ScreenShareEventSender> sender;
-    ScreenShareEventReceiver *receiver = nullptr;
+};
+
+struct Pair : WidgetHolder, ScreenShareInputPair {
+    Pair() : ScreenShareInputPair(&widget) { widget.resize(1000, 600); }
+    RecordingInjector injector;
 };
 
 } // namespace
@@ -92,6 +47,13 @@ private slots:
     void virtualKeys();
     void thresholdScaling_data();
     void thresholdScaling();
+    void monitorPoint_data();
+    void monitorPoint();
+    void normalized_data();
+    void normalized();
+    void pressIsNudgedOnWindows11_data();
+    void pressIsNudgedOnWindows11();
+    void monitorTableFollowsScreens();
 
     void clickTravelsEndToEnd();
     void transformScalesSentPoint();
@@ -173,6 +135,100 @@ void TestScreenShareInput::thresholdScaling()
     QFETCH(QSize, threshold);
     QFETCH(QPoint, expected);
     QCOMPARE(screenShareScaleToWidget(QPoint(100, 50), widget, threshold), expected);
+}
+
+void TestScreenShareInput::monitorPoint_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QPoint>("origin");
+    QTest::addColumn<QRect>("monitor");
+    QTest::addColumn<float>("scale");
+    QTest::addColumn<QPoint>("expected");
+    QTest::newRow("scale 1.5 right of primary")
+        << QPoint(10, 10) << QPoint(2020, 100) << QRect(1920, 0, 1280, 720) << 1.5f << QPoint(2085, 165);
+    QTest::newRow("scale 1") << QPoint(10, 10) << QPoint(20, 30) << QRect(0, 0, 1920, 1080) << 1.0f << QPoint(30, 40);
+    QTest::newRow("products truncate") << QPoint(3, 3) << QPoint(1, 1) << QRect(0, 0, 800, 600) << 1.25f
+                                       << QPoint(4, 4);
+    QTest::newRow("left of primary") << QPoint(1, 1) << QPoint(-99, 0) << QRect(-100, 0, 100, 100) << 2.0f
+                                     << QPoint(-96, 2);
+}
+
+void TestScreenShareInput::monitorPoint()
+{
+    QFETCH(QPoint, point);
+    QFETCH(QPoint, origin);
+    QFETCH(QRect, monitor);
+    QFETCH(float, scale);
+    QFETCH(QPoint, expected);
+    QCOMPARE(remoteInputMonitorPoint(point, origin, monitor, scale), expected);
+}
+
+void TestScreenShareInput::normalized_data()
+{
+    QTest::addColumn<QPoint>("native");
+    QTest::addColumn<QSize>("primary");
+    QTest::addColumn<QPoint>("expected");
+    QTest::newRow("top left") << QPoint(0, 0) << QSize(1920, 1080) << QPoint(34, 60);
+    QTest::newRow("bottom right") << QPoint(1919, 1079) << QSize(1920, 1080) << QPoint(65535, 65535);
+    QTest::newRow("middle") << QPoint(959, 539) << QSize(1920, 1080) << QPoint(32767, 32767);
+    QTest::newRow("no primary") << QPoint(5, 5) << QSize() << QPoint(0, 0);
+}
+
+void TestScreenShareInput::normalized()
+{
+    QFETCH(QPoint, native);
+    QFETCH(QSize, primary);
+    QFETCH(QPoint, expected);
+    QCOMPARE(remoteInputNormalized(native, primary), expected);
+}
+
+void TestScreenShareInput::pressIsNudgedOnWindows11_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<int>("injected");
+    QTest::newRow("Windows 11") << "11.0" << 4;
+    QTest::newRow("Windows 10") << "10.0" << 2;
+    QTest::newRow("Debian 12") << "12" << 2;
+}
+
+void TestScreenShareInput::pressIsNudgedOnWindows11()
+{
+    QFETCH(QString, version);
+    QFETCH(int, injected);
+    OperatingSystem::setVersionOverride(version);
+    Pair p;
+    auto press = mouse(QEvent::MouseButtonPress, QPoint(10, 20), Qt::LeftButton);
+    auto release = mouse(QEvent::MouseButtonRelease, QPoint(10, 20), Qt::LeftButton);
+    p.send(&press);
+    p.send(&release);
+    p.deliver();
+    OperatingSystem::setVersionOverride(QString());
+    const QPoint at = p.widget.mapToGlobal(QPoint(10, 20));
+    QVector<Injected> expected = { { "mouse", at, 0x8003 } };
+    if (injected == 4)
+        expected += { { "mouse", at - QPoint(0, 5), 0x8003 }, { "mouse", at, 0x8003 } };
+    expected.append({ "mouse", at, 0x8005 });
+    QCOMPARE(p.injector.log, expected);
+}
+
+void TestScreenShareInput::monitorTableFollowsScreens()
+{
+    MessageCapture capture;
+    Pair p;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect g = screen->geometry();
+    QVERIFY(capture.contains(QtInfoMsg,
+        QString::asprintf(
+            "Monitor flag 0x1 left %d top %d width %d height %d", g.left(), g.top(), g.width(), g.height())));
+    QVERIFY(capture.containsPart(QtInfoMsg, "Monitor horzres"));
+    auto press = mouse(QEvent::MouseButtonPress, QPoint(0, 0), Qt::LeftButton);
+    p.send(&press);
+    p.deliver();
+    // Absolute coordinates over the primary screen in device pixels.
+    const QSize device = g.size() * screen->devicePixelRatio();
+    QCOMPARE(p.injector.lastNormalized,
+        remoteInputNormalized(p.widget.mapToGlobal(QPoint(0, 0)) * screen->devicePixelRatio(), device));
+    KIV_VERIFY_NO_PROBLEMS(capture);
 }
 
 void TestScreenShareInput::clickTravelsEndToEnd()

@@ -3,11 +3,10 @@
 #include "kivwidgets_global.h"
 
 #include "ClassGroupTransferData.h"
+#include "RemoteInputReplay.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QSize>
-#include <QVector>
 
 #include <memory>
 
@@ -30,7 +29,7 @@ public:
     void setSourceUid(quint64 uid);
 
     // Most keys held down at once that a release is remembered for.
-    static constexpr int kMaxHeldKeys = 32;
+    static constexpr int kMaxHeldKeys = RemoteInputReplay::kMaxHeldKeys;
 
 signals:
     void linuxKey(int key);
@@ -41,20 +40,12 @@ protected slots:
     void customDataTransferProcess(std::shared_ptr<KV::ClassGroupTransferData::Response> response);
 
 private:
-    QPoint coordinateTransform(const QPoint &p) const;
-    void processMouseEvent(int type, const QPoint &pos, int button);
-    void processKeyEvent(int type, int key);
-    void processMouseWheelEvent(const QPoint &pos, const QPoint &pixelDelta, const QPoint &angleDelta);
-    void insertLastKeyQueues(int key);
-    bool isInLastKeyQueues(int key) const;
+    // The class's monitors, as the newest receiver found them.
+    static RemoteInputMonitors s_monitors;
 
-    int m_lastButton = -1;
-    int m_lastType = -1;
-    QVector<int> m_heldKeys;
+    RemoteInputReplay m_replay;
     bool m_replayEnabled = true;
-    QPointer<QWidget> m_widget;
     std::unique_ptr<CommandScreenShare> m_transport;
-    QSize m_thresholdSize { 0, 0 };
     uint m_screenId = 0;
     quint64 m_sourceUid = 0;
 };

@@ -31,6 +31,25 @@ QString windowButtonStyle(const QString &name)
         .arg(name);
 }
 
+// A layout without margins or spacing on the widget.
+template <typename Layout> Layout *tightLayout(QWidget *widget)
+{
+    auto *layout = new Layout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
+// A plain widget painted by its own style sheet.
+QWidget *styledWidget(const QString &name, const QString &style, QWidget *parent)
+{
+    auto *widget = new QWidget(parent);
+    widget->setObjectName(name);
+    widget->setStyleSheet(style);
+    widget->setAttribute(Qt::WA_StyledBackground);
+    return widget;
+}
+
 QLabel *centredLabel(const QString &name, const QString &style, QWidget *parent)
 {
     auto *label = new QLabel(parent);
@@ -61,10 +80,7 @@ void BrowserPopupWidget::initUi()
     m_stack = new QStackedWidget(this);
     m_stack->addWidget(createWebPage());
     m_stack->addWidget(createLoadFailedPage());
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_stack);
+    tightLayout<QHBoxLayout>(this)->addWidget(m_stack);
 
     initToolbar();
 
@@ -85,18 +101,13 @@ void BrowserPopupWidget::initUi()
 QWidget *BrowserPopupWidget::createWebPage()
 {
     auto *page = new QWidget(this);
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = tightLayout<QVBoxLayout>(page);
 
-    auto *titleWidget = new QWidget(page);
-    titleWidget->setObjectName(QStringLiteral("titleWidget"));
+    QWidget *titleWidget = styledWidget(
+        QStringLiteral("titleWidget"), QStringLiteral("QWidget#titleWidget{background: #FFFFFF;}"), page);
     titleWidget->setFixedHeight(kTitleHeight);
-    titleWidget->setStyleSheet(QStringLiteral("QWidget#titleWidget{background: #FFFFFF;}"));
-    titleWidget->setAttribute(Qt::WA_StyledBackground);
-    auto *titleLayout = new QHBoxLayout(titleWidget);
+    auto *titleLayout = tightLayout<QHBoxLayout>(titleWidget);
     titleLayout->setContentsMargins(24, 10, 0, 10);
-    titleLayout->setSpacing(0);
     m_titleLabel = new QLabel(titleWidget);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_titleLabel->setStyleSheet(QStringLiteral(
@@ -134,18 +145,12 @@ QWidget *BrowserPopupWidget::createWebPage()
 
 QWidget *BrowserPopupWidget::createLoadFailedPage()
 {
-    auto *empty = new QWidget(this);
-    empty->setObjectName(QStringLiteral("emptyWidget"));
-    empty->setStyleSheet(QStringLiteral("QWidget#emptyWidget{background:#FFFFFF;}"));
-    empty->setAttribute(Qt::WA_StyledBackground);
-    auto *layout = new QVBoxLayout(empty);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    QWidget *empty
+        = styledWidget(QStringLiteral("emptyWidget"), QStringLiteral("QWidget#emptyWidget{background:#FFFFFF;}"), this);
+    auto *layout = tightLayout<QVBoxLayout>(empty);
 
     m_loadFailedContent = new QWidget(empty);
-    auto *content = new QVBoxLayout(m_loadFailedContent);
-    content->setContentsMargins(0, 0, 0, 0);
-    content->setSpacing(0);
+    auto *content = tightLayout<QVBoxLayout>(m_loadFailedContent);
 
     QLabel *icon = centredLabel(QStringLiteral("loadFailIconLabel"),
         QStringLiteral("QLabel#loadFailIconLabel{background: transparent;padding:0px;margin:0px;border-image:url(':/"
