@@ -93,6 +93,42 @@
         <source>The page could not be loaded</source>
         <translation>The page could not be loaded</translation>
     </message>
+    <message id="ID_Vu_AddGoods">
+        <source>Put goods on sale</source>
+        <translation>Put goods on sale</translation>
+    </message>
+    <message id="ID_Vu_BuySuccess">
+        <source>Buy success</source>
+        <translation>Buy success</translation>
+    </message>
+    <message id="ID_Vu_NoGoodsOnSale">
+        <source>No goods are on sale yet.</source>
+        <translation>No goods are on sale yet.</translation>
+    </message>
+    <message id="ID_Vu_NothingOnSaleTip">
+        <source>Nothing is on sale: put goods up below.</source>
+        <translation>Nothing is on sale: put goods up below.</translation>
+    </message>
+    <message id="ID_Vu_OperationTryAgainLater">
+        <source>Please try again in a moment.</source>
+        <translation>Please try again in a moment.</translation>
+    </message>
+    <message id="ID_Vu_Selling">
+        <source>On sale </source>
+        <translation>On sale </translation>
+    </message>
+    <message id="ID_Vu_Tembrix">
+        <source>Class shop</source>
+        <translation>Class shop</translation>
+    </message>
+    <message id="ID_Vu_WaitSell">
+        <source>Not on sale </source>
+        <translation>Not on sale </translation>
+    </message>
+    <message id="ID_Vu_scrollEnd">
+        <source>That is all</source>
+        <translation>That is all</translation>
+    </message>
     <message id="ID_borderbarwidget_OpenFile">
         <source>Open file</source>
         <translation>Open file</translation>
@@ -189,6 +225,14 @@
         <source>Press Esc to quit</source>
         <translation>Press Esc to quit</translation>
     </message>
+    <message id="ID_ExclusiveLearningSpaceIsReady">
+        <source>Your own learning space is ready</source>
+        <translation>Your own learning space is ready</translation>
+    </message>
+    <message id="ID_ExploreKnowledgeOcean">
+        <source>Explore an ocean of knowledge</source>
+        <translation>Explore an ocean of knowledge</translation>
+    </message>
     <message id="ID_filecirclewidget_LocalFile">
         <source>Local file</source>
         <translation>Local file</translation>
@@ -221,6 +265,10 @@
         <source>Pinch with two fingers to zoom</source>
         <translation>Pinch with two fingers to zoom</translation>
     </message>
+    <message id="ID_GoodEducationHappensHere">
+        <source>Good education happens here</source>
+        <translation>Good education happens here</translation>
+    </message>
     <message id="ID_HttpBridgeError_QueryQRCodeStatus">
         <source>The QR code state could not be read</source>
         <translation>The QR code state could not be read</translation>
@@ -228,6 +276,14 @@
     <message id="ID_Iknow">
         <source>Got it</source>
         <translation>Got it</translation>
+    </message>
+    <message id="ID_ImproveYourGrade">
+        <source>Tell us your grade</source>
+        <translation>Tell us your grade</translation>
+    </message>
+    <message id="ID_ImproveYourTeachingSubject">
+        <source>Tell us what you teach</source>
+        <translation>Tell us what you teach</translation>
     </message>
     <message id="ID_kivgestureguidewidget_DonotRemindMeToday">
         <source>Do not remind me today</source>
@@ -272,6 +328,10 @@
     <message id="ID_LocalRecord_ViewRecordClassReplay">
         <source>View class replay</source>
         <translation>View class replay</translation>
+    </message>
+    <message id="ID_MatchYouBetterFeaturesAndServices">
+        <source>We will match features and services to you</source>
+        <translation>We will match features and services to you</translation>
     </message>
     <message id="ID_max">
         <source>Maximise</source>
@@ -413,13 +473,57 @@
         <source>Search</source>
         <translation>Search</translation>
     </message>
+    <message id="ID_Select_EducationLevel_Subject">
+        <source>Select your school stage and subject</source>
+        <translation>Select your school stage and subject</translation>
+    </message>
+    <message id="ID_SelectEducationLevel">
+        <source>Select your school stage</source>
+        <translation>Select your school stage</translation>
+    </message>
     <message id="ID_SelectFiles_Class">
         <source>Select class files</source>
         <translation>Select class files</translation>
     </message>
+    <message id="ID_SelectGrade">
+        <source>Select your grade</source>
+        <translation>Select your grade</translation>
+    </message>
+    <message id="ID_SelectIdentity">
+        <source>Select your identity</source>
+        <translation>Select your identity</translation>
+    </message>
+    <message id="ID_SelectTeachingSubject">
+        <source>Select the subject you teach</source>
+        <translation>Select the subject you teach</translation>
+    </message>
+    <message id="ID_SelectYourIdentity">
+        <source>Select your identity</source>
+        <translation>Select your identity</translation>
+    </message>
+    <message id="ID_SelectYourRealIdentity">
+        <source>Choose the identity that fits you, so we can set things up for you.</source>
+        <translation>Choose the identity that fits you, so we can set things up for you.</translation>
+    </message>
+    <message id="ID_StartLearningJourney">
+        <source>Start the learning journey</source>
+        <translation>Start the learning journey</translation>
+    </message>
+    <message id="ID_TemBrixBox_ButtonFinish">
+        <source>Finish</source>
+        <translation>Finish</translation>
+    </message>
     <message id="ID_UploadFailed">
         <source>Upload failed</source>
         <translation>Upload failed</translation>
+    </message>
+    <message id="ID_UserInfo_Section">
+        <source>School stage</source>
+        <translation>School stage</translation>
+    </message>
+    <message id="ID_UserInfo_Subject">
+        <source>Subject taught</source>
+        <translation>Subject taught</translation>
     </message>
     <message id="ID_VoiceAI_Mute">
         <source>Your microphone is off</source>
@@ -432,6 +536,10 @@
     <message id="ID_VoiceGetCode_Tip">
         <source>No text message? Get a</source>
         <translation>No text message? Get a</translation>
+    </message>
+    <message id="ID_WelcomeUser">
+        <source>Welcome, %1!</source>
+        <translation>Welcome, %1!</translation>
     </message>
     <message id="ID_widgetinroom_Title">
         <source>Classroom</source>

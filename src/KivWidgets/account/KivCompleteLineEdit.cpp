@@ -78,6 +78,11 @@ bool KivCompleteLineEdit::isSuppressing() const
     return m_suppressTimer->isActive();
 }
 
+void KivCompleteLineEdit::stopSuppressing()
+{
+    m_suppressTimer->stop();
+}
+
 void KivCompleteLineEdit::initCompleter()
 {
     m_proxyModel = new KivZoneFilterProxyModel(this);

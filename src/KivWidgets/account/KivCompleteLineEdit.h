@@ -61,6 +61,10 @@ protected:
     KivSearchLineEdit *searchLineEdit() const { return m_searchLineEdit; }
     KivZoneFilterProxyModel *proxyModel() const { return m_proxyModel; }
     bool isSuppressing() const;
+    void stopSuppressing();
+    // Kept for the account entry, which may switch it off; nothing reads it yet.
+    void setAllowCompleterIndex(bool allow) { m_allowCompleterIndex = allow; }
+    bool allowsCompleterIndex() const { return m_allowCompleterIndex; }
 
 private:
     void showPopup(bool resetFilter, bool showEmpty);
@@ -95,4 +99,5 @@ private:
     KivSearchLineEdit *m_searchLineEdit = nullptr;
     KivClustomNormalWidget *m_popupWidget = nullptr;
     QWidget *m_emptyWidget = nullptr;
+    bool m_allowCompleterIndex = true;
 };

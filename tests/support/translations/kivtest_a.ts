@@ -15,6 +15,10 @@
         <source>Paste</source>
         <translation>Paste (A)</translation>
     </message>
+    <message id="ID_WelcomeUser">
+        <source>Welcome, %1!</source>
+        <translation>Welcome, %1!</translation>
+    </message>
     <message id="ID_MeetingChatList_Hours">
         <source>h</source>
         <translation>h</translation>
