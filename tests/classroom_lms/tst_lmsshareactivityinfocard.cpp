@@ -48,7 +48,10 @@ void TestLMSShareActivityInfoCard::typeLabelFit()
     QCOMPARE(typeLabel->text(), QStringLiteral("ID_ClusterInfoDisplay_Task"));
     QCOMPARE(typeLabel->size(), QSize(68, 32));
     card.setActivityTypeTr(type);
-    QTRY_COMPARE(typeLabel->width(), width);
+    // The refit is queued by the constructor; a width equal to the first one
+    // says nothing about whether it ran.
+    QTest::qWait(20);
+    QCOMPARE(typeLabel->width(), width);
     QCOMPARE(typeLabel->minimumWidth(), typeLabel->maximumWidth());
     // Set after the refit, a type is not refitted.
     card.setActivityTypeTr(QStringLiteral("Another quite long activity type"));
