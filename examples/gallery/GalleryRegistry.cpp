@@ -12,7 +12,7 @@ QVector<GalleryDemo> &registry()
 
 bool GalleryRegistry::add(const QString &subsystem, const QString &name, std::function<QWidget *(QWidget *)> create)
 {
-    registry().append({subsystem, name, std::move(create)});
+    registry().append({ subsystem, name, std::move(create) });
     return true;
 }
 

@@ -25,6 +25,6 @@ public:
 #define KIV_GALLERY_CONCAT2(a, b) a##b
 #define KIV_GALLERY_CONCAT(a, b) KIV_GALLERY_CONCAT2(a, b)
 // KIV_GALLERY_DEMO("basic", "KivCustomMenu", [](QWidget *stage) -> QWidget * { ... });
-#define KIV_GALLERY_DEMO(subsystem, name, ...)                                                       \
-    static const bool KIV_GALLERY_CONCAT(kivGalleryDemo_, __LINE__) =                               \
-        GalleryRegistry::add(QStringLiteral(subsystem), QStringLiteral(name), __VA_ARGS__)
+#define KIV_GALLERY_DEMO(subsystem, name, ...)                                                                         \
+    static const bool KIV_GALLERY_CONCAT(kivGalleryDemo_, __LINE__)                                                    \
+        = GalleryRegistry::add(QStringLiteral(subsystem), QStringLiteral(name), __VA_ARGS__)

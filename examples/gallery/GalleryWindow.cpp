@@ -7,8 +7,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-GalleryWindow::GalleryWindow(QWidget *parent)
-    : QWidget(parent)
+GalleryWindow::GalleryWindow(QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("KivWidgets gallery"));
     resize(1100, 720);
@@ -28,11 +27,11 @@ GalleryWindow::GalleryWindow(QWidget *parent)
     QTreeWidgetItem *group = nullptr;
     for (int i = 0; i < demos.size(); ++i) {
         if (!group || group->text(0) != demos[i].subsystem) {
-            group = new QTreeWidgetItem(m_list, {demos[i].subsystem});
+            group = new QTreeWidgetItem(m_list, { demos[i].subsystem });
             group->setFlags(Qt::ItemIsEnabled);
             group->setExpanded(true);
         }
-        auto *item = new QTreeWidgetItem(group, {demos[i].name});
+        auto *item = new QTreeWidgetItem(group, { demos[i].name });
         item->setData(0, Qt::UserRole, i);
     }
     connect(m_list, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {

@@ -19,11 +19,10 @@ public:
         : QObject(reply), m_reply(reply), m_keep(std::move(keep)), m_task(std::move(task)),
           m_deferred(std::move(deferred))
     {
-        connect(reply, &QNetworkReply::finished, this,
-            [this] {
-                finish(m_task ? m_task->resultOf(m_reply)
-                              : std::make_shared<KivNetworkResult>(KivNetworkResult::fromReply(m_reply)));
-            });
+        connect(reply, &QNetworkReply::finished, this, [this] {
+            finish(m_task ? m_task->resultOf(m_reply)
+                          : std::make_shared<KivNetworkResult>(KivNetworkResult::fromReply(m_reply)));
+        });
         if (timeoutMs > 0) {
             QTimer::singleShot(timeoutMs, this, [this] {
                 finish(std::make_shared<KivNetworkResult>(
@@ -102,7 +101,12 @@ kiv_async::Future<KivNetworkResultPtr> KivNetworkTask::run()
         return deferred.future();
     }
     m_started = true;
-    QNetworkReply *reply = KivNetworkInternal::threadManager()->sendCustomRequest(m_request, m_verb, m_body);
+    QNetworkAccessManager *manager = KivNetworkInternal::threadManager();
+    // The application's own resources (qrc:) answer a plain GET only, not a
+    // custom verb.
+    const bool resource = m_request.url().scheme() == QLatin1String("qrc");
+    QNetworkReply *reply
+        = resource && m_verb == "GET" ? manager->get(m_request) : manager->sendCustomRequest(m_request, m_verb, m_body);
     new Exchange(reply, weak_from_this().lock(), this, deferred, m_timeoutMs);
     return deferred.future();
 }

@@ -126,10 +126,10 @@ private:
 
 VuListView::VuListView(double scale, QWidget *parent) : QWidget(parent), m_scale(scale)
 {
+    setFixedWidth(scaled(kWidth, scale));
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
-    m_layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
 
     m_notice = new QLabel(this);
     m_notice->setObjectName(QStringLiteral("noticeLabel"));
@@ -251,8 +251,8 @@ std::optional<VuItemInfo> VuListView::itemById(uint goodsId) const
 void VuListView::goodsChanged()
 {
     updateNotice();
-    m_layout->activate();
-    adjustSize();
+    m_layout->invalidate();
+    setFixedHeight(m_layout->minimumSize().height());
     emit sizeChanged();
 }
 

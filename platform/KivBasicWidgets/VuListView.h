@@ -62,6 +62,8 @@ public:
     std::optional<VuItemInfo> itemById(uint goodsId) const;
 
     static constexpr int kRowHeight = 104;
+    // Fits a shop panel's content less its scroll bar.
+    static constexpr int kWidth = 343;
 
 signals:
     // The action button of a good's row was clicked.

@@ -1,13 +1,21 @@
 #include "GalleryRegistry.h"
+#include "GalleryStores.h"
 
 #include "chat/ChatTextBrowser.h"
 #include "chat/ChatTextEdit.h"
 #include "chat/EmoteManager.h"
+#include "chat/EmotionManager.h"
 #include "chat/ScreenshotMenu.h"
 #include "chat/SvgLabel.h"
 
+#include "CoreEngine.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 KIV_GALLERY_DEMO("chat", "ChatTextBrowser", [](QWidget *stage) -> QWidget * {
@@ -52,4 +60,57 @@ KIV_GALLERY_DEMO("chat", "ScreenshotMenu", [](QWidget *stage) -> QWidget * {
     auto *menu = new ScreenshotMenu(panel);
     menu->move(15, 12);
     return panel;
+});
+
+namespace {
+
+// The gallery's sticker catalogue stands in for the static server. The
+// manager's first pass fills the store once per process; the base address is
+// the shipped one only while that pass is queued.
+EmotionManager &shippedStickers()
+{
+    if (EmotionManager::isInited())
+        return EmotionManager::instance();
+    KivEngine::CoreEngine *engine = KivEngine::CoreEngine::instance();
+    const QUrl previous = engine->staticServerAddress();
+    engine->setServerAddresses(
+        engine->apiServerAddress(), QUrl(QStringLiteral("qrc:/gallery/stickers")), engine->webServerAddress());
+    EmotionManager *manager = nullptr;
+    openGalleryStore([&manager] { manager = &EmotionManager::instance(); });
+    engine->setServerAddresses(engine->apiServerAddress(), previous, engine->webServerAddress());
+    // Stickers are written after their packages, in one transaction.
+    QElapsedTimer waited;
+    waited.start();
+    std::vector<PEmotionItem> lastItems;
+    while (lastItems.empty() && waited.elapsed() < 5000) {
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+        std::vector<std::shared_ptr<EmotionPackage>> packages;
+        manager->queryEmotionPackages(packages);
+        if (!packages.empty())
+            manager->queryEmotionItems(packages.back()->id, lastItems);
+    }
+    return *manager;
+}
+
+} // namespace
+
+KIV_GALLERY_DEMO("chat", "EmotionManager", [](QWidget *stage) -> QWidget * {
+    // What a host shows after a catalogue pass: each package with its stickers, read from the store.
+    EmotionManager *manager = &shippedStickers();
+    auto *grid = new QListWidget(stage);
+    grid->setViewMode(QListView::IconMode);
+    grid->setIconSize(QSize(48, 48));
+    grid->setGridSize(QSize(84, 84));
+    grid->setMinimumSize(380, 220);
+    std::vector<std::shared_ptr<EmotionPackage>> packages;
+    manager->queryEmotionPackages(packages);
+    for (const auto &package : packages) {
+        std::vector<PEmotionItem> items;
+        manager->queryEmotionItems(package->id, items);
+        for (const PEmotionItem &item : items)
+            new QListWidgetItem(QIcon(item->icon), item->names[QLocale::English], grid);
+    }
+    return grid;
 });

@@ -1,4 +1,5 @@
 #include "GalleryRegistry.h"
+#include "GalleryStores.h"
 
 #include "covers/CourseCoverManager.h"
 #include "covers/IconGroupWidget.h"
@@ -12,26 +13,14 @@
 
 namespace {
 
-QtMessageHandler g_outerHandler = nullptr;
-
-// A new store reports its missing table-version table once, as every
-// client's first start does; the gallery starts on a new store each run.
-void firstStartAsInfo(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    const bool firstStart = type == QtWarningMsg && text == QLatin1String("sql fail: no such table: TableVersion");
-    if (g_outerHandler)
-        g_outerHandler(firstStart ? QtInfoMsg : type, context, text);
-}
-
 // The three packages the gallery ships stand in for the static server.
 void loadShippedCatalogue()
 {
     KivEngine::CoreEngine *engine = KivEngine::CoreEngine::instance();
     if (engine->serverBaseAddress().isEmpty())
         engine->setServerAddresses(QUrl(), QUrl(QStringLiteral("qrc:/gallery/covers")), QUrl());
-    g_outerHandler = qInstallMessageHandler(firstStartAsInfo);
-    CourseCoverManager *covers = CourseCoverManager::instance();
-    qInstallMessageHandler(g_outerHandler);
+    CourseCoverManager *covers = nullptr;
+    openGalleryStore([&covers] { covers = CourseCoverManager::instance(); });
     if (covers->isLoaded())
         return;
     QEventLoop loop;

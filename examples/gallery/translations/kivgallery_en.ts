@@ -93,6 +93,42 @@
         <source>The page could not be loaded</source>
         <translation>The page could not be loaded</translation>
     </message>
+    <message id="ID_Vu_AddGoods">
+        <source>Put goods on sale</source>
+        <translation>Put goods on sale</translation>
+    </message>
+    <message id="ID_Vu_BuySuccess">
+        <source>Buy success</source>
+        <translation>Buy success</translation>
+    </message>
+    <message id="ID_Vu_NoGoodsOnSale">
+        <source>No goods are on sale yet.</source>
+        <translation>No goods are on sale yet.</translation>
+    </message>
+    <message id="ID_Vu_NothingOnSaleTip">
+        <source>Nothing is on sale: put goods up below.</source>
+        <translation>Nothing is on sale: put goods up below.</translation>
+    </message>
+    <message id="ID_Vu_OperationTryAgainLater">
+        <source>Please try again in a moment.</source>
+        <translation>Please try again in a moment.</translation>
+    </message>
+    <message id="ID_Vu_Selling">
+        <source>On sale </source>
+        <translation>On sale </translation>
+    </message>
+    <message id="ID_Vu_Tembrix">
+        <source>Class shop</source>
+        <translation>Class shop</translation>
+    </message>
+    <message id="ID_Vu_WaitSell">
+        <source>Not on sale </source>
+        <translation>Not on sale </translation>
+    </message>
+    <message id="ID_Vu_scrollEnd">
+        <source>That is all</source>
+        <translation>That is all</translation>
+    </message>
     <message id="ID_borderbarwidget_OpenFile">
         <source>Open file</source>
         <translation>Open file</translation>

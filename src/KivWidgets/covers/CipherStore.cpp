@@ -1,6 +1,7 @@
 #include "CipherStore_p.h"
 
 #include "Database.h"
+#include "KivSettings.h"
 #include "KivSqlQuery.h"
 
 #include <QBuffer>
@@ -10,6 +11,16 @@
 
 namespace KivCipherStore {
 
+namespace {
+
+// What a statement on a store that could not be opened reports.
+void logNoConnection()
+{
+    qWarning("sql error:no database connection");
+}
+
+} // namespace
+
 const char kDefaultKey[] = "Zm9yZXN0UmFpbk1vdW50YWluUml2ZXJMYWtlU3RvbmU=";
 
 QString keyStatement(const QString &key)
@@ -17,6 +28,11 @@ QString keyStatement(const QString &key)
     QString quoted = key;
     quoted.replace(QLatin1Char('\''), QLatin1String("''"));
     return QStringLiteral("PRAGMA key='%1';").arg(quoted);
+}
+
+QString keyFromSettings(const char *settingName)
+{
+    return KivSettings::instance()->getSetting(QLatin1String(settingName), QString::fromLatin1(kDefaultKey)).toString();
 }
 
 QString CipherConnectionFactory::key()
@@ -68,6 +84,14 @@ bool queryTableVersion(const DatabasePtr &db, int tableId, int &version, QString
     return true;
 }
 
+void createTableVersionTable(const DatabasePtr &db)
+{
+    KivSQLite::KivSqlQuery query(db);
+    if (!query.exec(QStringLiteral(
+            "CREATE TABLE TableVersion(ID INTEGER PRIMARY KEY,Version INTEGER default 0,Desc VARCHAR(1024));")))
+        logSqlFail(query);
+}
+
 QString tableVersionStatement(const std::vector<TableEntry> &tables)
 {
     QString sql;
@@ -110,8 +134,10 @@ bool writeInTransaction(std::mutex &writeMutex, CP::ConnectionPool<SQLite::Datab
 {
     std::lock_guard<std::mutex> lock(writeMutex);
     PooledConnection db(pool);
-    if (!db)
+    if (!db) {
+        logNoConnection();
         return false;
+    }
     KivSQLite::KivSqlQuery query(db.get());
     query.transaction();
     writes(query);
@@ -138,6 +164,54 @@ QPixmap pixmapFromBytes(const QByteArray &bytes)
     if (!bytes.isEmpty())
         pixmap.loadFromData(bytes);
     return pixmap;
+}
+
+void logSqlFail(const KivSQLite::KivSqlQuery &query)
+{
+    qWarning().noquote() << QStringLiteral("sql fail: ") + query.lastError();
+}
+
+void logSqlError(const KivSQLite::KivSqlQuery &query)
+{
+    qWarning().noquote() << QStringLiteral("sql error:") + query.lastError();
+}
+
+void selectRows(CP::ConnectionPool<SQLite::Database> &pool, const QString &sql,
+    const std::vector<std::pair<QString, int>> &params, const std::function<void(const KivSQLite::KivSqlQuery &)> &read,
+    int maxRows)
+{
+    PooledConnection db(pool);
+    if (!db) {
+        logNoConnection();
+        return;
+    }
+    KivSQLite::KivSqlQuery query(db.get());
+    query.prepare(sql);
+    for (const auto &param : params)
+        query.bindValue(param.first, param.second);
+    if (!query.exec()) {
+        logSqlError(query);
+        return;
+    }
+    for (int rows = 0; query.hasRow() && (maxRows < 0 || rows < maxRows); ++rows) {
+        read(query);
+        query.getNextRow();
+    }
+}
+
+bool execStatement(CP::ConnectionPool<SQLite::Database> &pool, const QString &sql)
+{
+    PooledConnection db(pool);
+    if (!db) {
+        logNoConnection();
+        return false;
+    }
+    KivSQLite::KivSqlQuery query(db.get());
+    query.prepare(sql);
+    if (query.exec())
+        return true;
+    logSqlError(query);
+    return false;
 }
 
 } // namespace KivCipherStore

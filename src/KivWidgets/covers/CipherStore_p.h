@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace SQLite {
@@ -64,6 +65,23 @@ private:
 // Reads the row of a table; false, with a "sql fail: " warning, when the
 // statement fails, and false without a row.
 KIVWIDGETS_AUTOTEST_EXPORT bool queryTableVersion(const DatabasePtr &db, int tableId, int &version, QString &desc);
+// queryTableVersion into a store's own table-version record.
+template <typename Item> bool readTableVersion(const DatabasePtr &db, int tableId, Item &item)
+{
+    int version = 0;
+    QString desc;
+    if (!queryTableVersion(db, tableId, version, desc))
+        return false;
+    item.id = tableId;
+    item.version = version;
+    item.desc = desc;
+    return true;
+}
+// "CREATE TABLE TableVersion(...)"; a failure logs "sql fail: ".
+KIVWIDGETS_AUTOTEST_EXPORT void createTableVersionTable(const DatabasePtr &db);
+// The store key kept in the settings under the name; the caches' default
+// key when it is not set.
+KIVWIDGETS_AUTOTEST_EXPORT QString keyFromSettings(const char *settingName);
 // One statement writing every entry of the list.
 KIVWIDGETS_AUTOTEST_EXPORT QString tableVersionStatement(const std::vector<TableEntry> &tables);
 KIVWIDGETS_AUTOTEST_EXPORT bool updateTableVersion(const DatabasePtr &db, const std::vector<TableEntry> &tables);
@@ -101,5 +119,20 @@ KIVWIDGETS_AUTOTEST_EXPORT bool writeInTransaction(std::mutex &writeMutex, CP::C
 KIVWIDGETS_AUTOTEST_EXPORT QByteArray pngBytes(const QPixmap &pixmap);
 // The format is found from the bytes; empty or undecodable bytes give null.
 KIVWIDGETS_AUTOTEST_EXPORT QPixmap pixmapFromBytes(const QByteArray &bytes);
+
+// The two warnings of failed statements: "sql fail: " and "sql error:", each
+// followed by the query's last error.
+KIVWIDGETS_AUTOTEST_EXPORT void logSqlFail(const KivSQLite::KivSqlQuery &query);
+KIVWIDGETS_AUTOTEST_EXPORT void logSqlError(const KivSQLite::KivSqlQuery &query);
+
+// Runs a query with int parameters on the calling thread's connection and
+// hands each row to read, at most maxRows of them (all when negative). A
+// failed statement, or no connection, logs "sql error:" and reads nothing.
+KIVWIDGETS_AUTOTEST_EXPORT void selectRows(CP::ConnectionPool<SQLite::Database> &pool, const QString &sql,
+    const std::vector<std::pair<QString, int>> &params, const std::function<void(const KivSQLite::KivSqlQuery &)> &read,
+    int maxRows = -1);
+// Runs one statement on the calling thread's connection; a failure logs
+// "sql error:". True when it ran.
+KIVWIDGETS_AUTOTEST_EXPORT bool execStatement(CP::ConnectionPool<SQLite::Database> &pool, const QString &sql);
 
 } // namespace KivCipherStore

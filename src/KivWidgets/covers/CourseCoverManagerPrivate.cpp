@@ -1,15 +1,12 @@
 #include "CourseCoverManager_p.h"
 
 #include "KivBaseUtils.h"
-#include "KivSettings.h"
 
 #include "Database.h"
 
 QString CourseCoverManagerPrivate::SqliteFactory::readKey() const
 {
-    return KivSettings::instance()
-        ->getSetting(QLatin1String(kKeySetting), QString::fromLatin1(KivCipherStore::kDefaultKey))
-        .toString();
+    return KivCipherStore::keyFromSettings(kKeySetting);
 }
 
 QString CourseCoverManagerPrivate::SqliteFactory::databasePath(const QString &key) const

@@ -13,16 +13,6 @@ namespace {
 using KivCipherStore::DatabasePtr;
 using KivCipherStore::PooledConnection;
 
-void logFail(const KivSQLite::KivSqlQuery &query)
-{
-    qWarning().noquote() << QStringLiteral("sql fail: ") + query.lastError();
-}
-
-void logError(const KivSQLite::KivSqlQuery &query)
-{
-    qWarning().noquote() << QStringLiteral("sql error:") + query.lastError();
-}
-
 // The three creations that run on the database itself.
 void execGuarded(const DatabasePtr &db, std::initializer_list<const char *> statements)
 {
@@ -74,7 +64,7 @@ std::shared_ptr<CourseCoverItem> itemFromRow(const KivSQLite::KivSqlQuery &query
 template <typename Reader> void readRows(KivSQLite::KivSqlQuery &query, Reader read)
 {
     if (!query.exec()) {
-        logError(query);
+        KivCipherStore::logSqlError(query);
         return;
     }
     while (query.hasRow()) {
@@ -117,14 +107,7 @@ void CourseCoverManager::upgradeByTableVersion()
 
 bool CourseCoverManager::queryTableVersion(std::shared_ptr<SQLite::Database> db, int tableId, TableVersionItem &item)
 {
-    int version = 0;
-    QString desc;
-    if (!KivCipherStore::queryTableVersion(db, tableId, version, desc))
-        return false;
-    item.id = tableId;
-    item.version = version;
-    item.desc = desc;
-    return true;
+    return KivCipherStore::readTableVersion(db, tableId, item);
 }
 
 bool CourseCoverManager::updateTableVersion(std::shared_ptr<SQLite::Database> db)
@@ -134,10 +117,7 @@ bool CourseCoverManager::updateTableVersion(std::shared_ptr<SQLite::Database> db
 
 void CourseCoverManager::createTableVersionTable(std::shared_ptr<SQLite::Database> db)
 {
-    KivSQLite::KivSqlQuery query(db);
-    if (!query.exec(QStringLiteral(
-            "CREATE TABLE TableVersion(ID INTEGER PRIMARY KEY,Version INTEGER default 0,Desc VARCHAR(1024));")))
-        logFail(query);
+    KivCipherStore::createTableVersionTable(db);
 }
 
 void CourseCoverManager::createSnapTimeTable(std::shared_ptr<SQLite::Database> db)
@@ -184,7 +164,7 @@ void CourseCoverManager::queryCourseCoverPackage(int pkgId, std::shared_ptr<Cour
     query.prepare(QStringLiteral("select * from CourseCoverPackages where Id=:Id"));
     query.bindValue(QStringLiteral(":Id"), pkgId);
     if (!query.exec()) {
-        logError(query);
+        KivCipherStore::logSqlError(query);
         return;
     }
     if (query.hasRow())
@@ -215,7 +195,7 @@ void CourseCoverManager::queryCourseCoverItem(int pkgId, int id, std::shared_ptr
     query.bindValue(QStringLiteral(":pkgID"), pkgId);
     query.bindValue(QStringLiteral(":Id"), id);
     if (!query.exec()) {
-        logError(query);
+        KivCipherStore::logSqlError(query);
         return;
     }
     if (query.hasRow())
@@ -281,7 +261,7 @@ bool CourseCoverManager::updateCourseCoverItems(const std::vector<std::shared_pt
             if (!item->sIcon.isNull())
                 query.bindValue(QStringLiteral(":SIcon"), KivCipherStore::pngBytes(item->sIcon));
             if (!query.exec())
-                logError(query);
+                KivCipherStore::logSqlError(query);
         }
     });
 }
@@ -295,7 +275,7 @@ bool CourseCoverManager::removeCourseCoverItems(const std::vector<std::shared_pt
             query.bindValue(QStringLiteral(":id"), item->id);
             query.bindValue(QStringLiteral(":pkgID"), item->pkgId);
             if (!query.exec())
-                logFail(query);
+                KivCipherStore::logSqlFail(query);
         }
     });
 }
@@ -310,7 +290,7 @@ bool CourseCoverManager::clearCourseCoverPackages()
     query.prepare(QStringLiteral("DELETE FROM CourseCoverPackages"));
     if (query.exec())
         return true;
-    logError(query);
+    KivCipherStore::logSqlError(query);
     return false;
 }
 
@@ -323,7 +303,7 @@ bool CourseCoverManager::querySnapTime(quint64 &snapTime)
     KivSQLite::KivSqlQuery query(db.get());
     query.prepare(QStringLiteral("SELECT * FROM SnapTime"));
     if (!query.exec()) {
-        logFail(query);
+        KivCipherStore::logSqlFail(query);
         return false;
     }
     if (query.hasRow())
@@ -343,6 +323,6 @@ bool CourseCoverManager::updateSnapTime(quint64 snapTime)
     query.bindValue(QStringLiteral(":Time"), snapTime);
     if (query.exec())
         return true;
-    logFail(query);
+    KivCipherStore::logSqlFail(query);
     return false;
 }

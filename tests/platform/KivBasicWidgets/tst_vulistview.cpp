@@ -217,6 +217,8 @@ void TestVuListView::updateImageReachesTheRow()
 {
     VuListSellView list(1.0);
     list.updateAllItems({ good(1), good(2) });
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
     list.updateImage(2, picture(Qt::green));
     list.updateImage(99, picture(Qt::red));
     QCOMPARE(list.itemById(2)->image.toImage().pixelColor(0, 0), QColor(Qt::green));
