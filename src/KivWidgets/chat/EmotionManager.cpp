@@ -105,6 +105,13 @@ bool EmotionManager::isInited_ = false;
 EmotionManager &EmotionManager::instance()
 {
     static EmotionManager manager;
+    // The worker's network objects belong to the application: the worker is
+    // stopped while the application still exists.
+    static const bool stoppedWithTheApplication = [] {
+        qAddPostRoutine([] { manager.release(); });
+        return true;
+    }();
+    Q_UNUSED(stoppedWithTheApplication)
     return manager;
 }
 
