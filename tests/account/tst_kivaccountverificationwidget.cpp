@@ -489,6 +489,12 @@ void TestKivAccountVerificationWidget::noNeedToVerifyAgainAcceptsTheDialog()
 {
     answer(kCertificate, 621);
     QString tipSeen;
+    // The tip comes with the reply, whenever a loaded machine delivers it.
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (tipSeen.isEmpty())
+            tipSeen = tipText();
+    });
     QTimer::singleShot(100, this, [&] {
         auto *page = qobject_cast<KivAccountVerificationWidget *>(
             QApplication::activeModalWidget()->findChild<KivAccountVerificationWidget *>());
@@ -497,7 +503,7 @@ void TestKivAccountVerificationWidget::noNeedToVerifyAgainAcceptsTheDialog()
         parts.code->setText(QStringLiteral("1234"));
         QVERIFY(parts.next->isEnabled());
         page->onBtnNextClicked();
-        QTimer::singleShot(50, this, [&] { tipSeen = tipText(); });
+        watch.start(10);
     });
     // Closes the dialog should the reply never come.
     QTimer::singleShot(4000, this, [] {
@@ -507,6 +513,7 @@ void TestKivAccountVerificationWidget::noNeedToVerifyAgainAcceptsTheDialog()
     KivAccountVerificationWidget::AccountInfo info { QString(), QStringLiteral("0086-13800001111") };
     QVERIFY(KivAccountVerificationWidget::showKivAccountVerificationDialog(
         KivAccountVerificationWidget::AccountVerification, info, nullptr));
+    QTRY_VERIFY_WITH_TIMEOUT(!tipSeen.isEmpty(), 3000);
     QCOMPARE(tipSeen, trId("ID_No_Need_ReVerification"));
 }
 

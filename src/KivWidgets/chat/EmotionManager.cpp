@@ -8,6 +8,7 @@
 #include "CoreEngine.h"
 #include "KivNetworkUtil.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QEventLoop>
 #include <QJsonArray>
@@ -46,6 +47,9 @@ Fetched fetch(const Guard &guard, const QString &url)
     // A task that ends inside run() has already quit a loop not yet running.
     if (!result)
         loop.exec();
+    // This worker runs no event loop between fetches: the finished reply's
+    // deferred deletion would otherwise wait for the next fetch, or forever.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Fetched fetched;
     if (!result || !guard)
         return fetched;
@@ -101,6 +105,13 @@ bool EmotionManager::isInited_ = false;
 EmotionManager &EmotionManager::instance()
 {
     static EmotionManager manager;
+    // The worker's network objects belong to the application: the worker is
+    // stopped while the application still exists.
+    static const bool stoppedWithTheApplication = [] {
+        qAddPostRoutine([] { manager.release(); });
+        return true;
+    }();
+    Q_UNUSED(stoppedWithTheApplication)
     return manager;
 }
 
