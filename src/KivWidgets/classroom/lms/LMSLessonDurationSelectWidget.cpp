@@ -1,4 +1,5 @@
 #include "LMSLessonDurationSelectWidget.h"
+#include "LMSFormLayout_p.h"
 
 #include "basic/TrId.h"
 
@@ -59,26 +60,17 @@ struct LMSLessonDurationSelectWidget::Form {
             form->setObjectName(QStringLiteral("LMSLessonDurationSelectWidget"));
         form->resize(552, 411);
         form->setStyleSheet(QString::fromUtf8(kStyleSheet));
-        horizontalLayout = new QHBoxLayout(form);
-        horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-        horizontalLayout->setSpacing(0);
-        horizontalLayout->setContentsMargins(0, 0, 0, 0);
+        horizontalLayout = tightLayout<QHBoxLayout>(form, "horizontalLayout");
         widget = new QWidget(form);
         widget->setObjectName(QStringLiteral("widget"));
         widget->setMinimumSize(261, 280);
         widget->setMaximumSize(261, 280);
-        verticalLayout = new QVBoxLayout(widget);
-        verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-        verticalLayout->setSpacing(0);
-        verticalLayout->setContentsMargins(0, 0, 0, 0);
+        verticalLayout = tightLayout<QVBoxLayout>(widget, "verticalLayout");
         widgetDurationSelect = new QWidget(widget);
         widgetDurationSelect->setObjectName(QStringLiteral("widgetDurationSelect"));
         widgetDurationSelect->setMinimumSize(0, 220);
         widgetDurationSelect->setMaximumSize(kMaxSize, 280);
-        horizontalLayout_2 = new QHBoxLayout(widgetDurationSelect);
-        horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
-        horizontalLayout_2->setSpacing(0);
-        horizontalLayout_2->setContentsMargins(0, 0, 0, 0);
+        horizontalLayout_2 = tightLayout<QHBoxLayout>(widgetDurationSelect, "horizontalLayout_2");
         listViewHour = makeList(widgetDurationSelect, QStringLiteral("listViewHour"));
         listViewMin = makeList(widgetDurationSelect, QStringLiteral("listViewMin"));
         verticalLayout->addWidget(widgetDurationSelect);

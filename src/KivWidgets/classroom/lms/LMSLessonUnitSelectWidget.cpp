@@ -1,4 +1,5 @@
 #include "LMSLessonUnitSelectWidget.h"
+#include "LMSFormLayout_p.h"
 
 #include "basic/TrId.h"
 
@@ -45,16 +46,10 @@ struct LMSLessonUnitSelectWidget::Form {
             form->setObjectName(QStringLiteral("LMSLessonUnitSelectWidget"));
         form->resize(566, 415);
         form->setStyleSheet(QString::fromUtf8(kStyleSheet));
-        horizontalLayout = new QHBoxLayout(form);
-        horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-        horizontalLayout->setSpacing(0);
-        horizontalLayout->setContentsMargins(0, 0, 0, 0);
+        horizontalLayout = tightLayout<QHBoxLayout>(form, "horizontalLayout");
         widget = new QWidget(form);
         widget->setObjectName(QStringLiteral("widget"));
-        verticalLayout = new QVBoxLayout(widget);
-        verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-        verticalLayout->setSpacing(0);
-        verticalLayout->setContentsMargins(0, 0, 0, 0);
+        verticalLayout = tightLayout<QVBoxLayout>(widget, "verticalLayout");
         listViewUnit = new QListView(widget);
         listViewUnit->setObjectName(QStringLiteral("listViewUnit"));
         listViewUnit->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
