@@ -71,9 +71,8 @@ void TestIconGroupData::initTestCase()
     KivEngine::CoreEngine::instance()->setServerAddresses(QUrl(), m_server.baseUrl(), QUrl());
     m_covers = CourseCoverManager::instance();
     QVERIFY(KivTest::waitUntil([this] { return m_covers->isLoaded(); }));
-    KivTest::spinEventLoop(50);
     m_data = IconGroupDataManager::instance();
-    QVERIFY(m_data->isLoaded());
+    QVERIFY(KivTest::waitUntil([this] { return m_data->isLoaded(); }));
     QVERIFY(m_data->packageKeys().isEmpty());
 }
 

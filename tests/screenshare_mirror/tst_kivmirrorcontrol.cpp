@@ -527,7 +527,9 @@ void TestKivMirrorControl::initTwice()
     KivSettings::instance()->setSetting("MirrorUsePullModel", 0);
     control->init(43, true, true);
     KivAirPlayer *second = KivAirPlayer::latest();
-    QVERIFY(second && second != first);
+    QVERIFY(second);
+    // A receiver keeps the parameters it was made with: 43 means a new one
+    // (the first may be gone, and its address reused).
     QCOMPARE(second->initParams().userId, quint64(43));
     QCOMPARE(second->initParams().reserved20, true);
     QVERIFY(!second->pullMode());
