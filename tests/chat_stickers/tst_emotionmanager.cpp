@@ -405,7 +405,7 @@ void TestEmotionManagerPasses::itemTaskFailuresStillWriteAndSignal()
     MessageCapture capture;
     QSignalSpy done(manager.get(), &EmotionManager::downloadEmotionItemFinished);
     manager->downloadEmotionItem(item);
-    QVERIFY(done.wait(10000));
+    QVERIFY(done.wait(KivTest::kWaitMs));
     QCOMPARE(done.first().first().value<PEmotionItem>().get(), item.get());
     const QStringList warnings = capture.messages(QtWarningMsg);
     QCOMPARE(warnings.size(), 2);

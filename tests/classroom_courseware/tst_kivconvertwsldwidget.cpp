@@ -1,3 +1,4 @@
+#include "KivTestUtils.h"
 #include "classroom/courseware/KivConvertWsldWidget.h"
 
 #include "KivTouch.h"
@@ -75,7 +76,7 @@ void TestKivConvertWsldWidget::firstStepsRunAtOnce()
     // The first two delays are 0 ms.
     QCoreApplication::processEvents();
     QVERIFY(w.progress() >= 2);
-    QTRY_VERIFY_WITH_TIMEOUT(w.progress() >= 10, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.progress() >= 10, KivTest::kWaitMs);
     QVERIFY(w.progress() < 69);
     QCOMPARE(indicator(w)->text(), QStringLiteral("ID_Online_Converting: %1%").arg(w.progress()));
     QCOMPARE(done.count(), 0);

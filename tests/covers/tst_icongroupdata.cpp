@@ -87,7 +87,7 @@ bool TestIconGroupData::pass(const QByteArray &catalogue)
         [catalogue](const LocalHttpServer::Request &) { return LocalHttpServer::reply(200, catalogue); });
     QSignalSpy loaded(m_data, &IconGroupDataManager::packagesLoadedFinised);
     m_data->requestData();
-    return loaded.wait(15000);
+    return loaded.wait(KivTest::kWaitMs);
 }
 
 void TestIconGroupData::keysOrderByIdThenName()

@@ -281,7 +281,7 @@ void TestPageSaveFile::uploadOutcome()
     QPointer<SaveToCloudDiskWidget> guard(panel);
     QSignalSpy outcome(panel,
         errNo == 1 ? &SaveToCloudDiskWidget::saveToCloudDiskSucess : &SaveToCloudDiskWidget::saveToCloudDiskFailed);
-    QVERIFY(outcome.wait(5000));
+    QVERIFY(outcome.wait(KivTest::kWaitMs));
     KivTest::spinEventLoop(30);
     QCOMPARE(view.scripts, QStringList { replyScript(code, message) });
     QVERIFY(leftOvers().isEmpty());

@@ -1,3 +1,4 @@
+#include "KivTestUtils.h"
 #include "LocalHttpServer.h"
 
 #include "FileDownloader.h"
@@ -83,7 +84,7 @@ void TestFileDownloader::exactlyOneSignal()
     QSignalSpy finished(downloader, &FileDownloader::finished);
     QSignalSpy failed(downloader, &FileDownloader::error);
     downloader->startDownload();
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count() + failed.count(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count() + failed.count(), 1, KivTest::kWaitMs);
     QTest::qWait(400);
     QCOMPARE(finished.count(), ok ? 1 : 0);
     QCOMPARE(failed.count(), ok ? 0 : 1);

@@ -1,3 +1,4 @@
+#include "KivTestUtils.h"
 #include "LocalHttpServer.h"
 #include "MessageCapture.h"
 
@@ -331,7 +332,7 @@ void TestKivNetworkTask::taskOnStdThreadGetsSignalThere()
         loop.exec();
         done = true;
     });
-    QTRY_VERIFY_WITH_TIMEOUT(done, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(done, KivTest::kWaitMs);
     const std::thread::id workerId = worker.get_id();
     worker.join();
     QCOMPARE(overCount, 1);
