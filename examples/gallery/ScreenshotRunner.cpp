@@ -70,6 +70,7 @@ QString fileStem(const QString &name)
 
 int runScreenshots(const QString &directory, MissingTextIds &misses)
 {
+    GalleryStage::useFullHdScreen();
     g_previousHandler = qInstallMessageHandler(recordProblems);
     int failures = 0;
     const QVector<GalleryDemo> demos = GalleryRegistry::demos();
