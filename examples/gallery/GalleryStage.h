@@ -28,6 +28,14 @@ public:
     // What the demo shows, painted now: a window whole, a widget with kMargin
     // of the stage around it.
     QImage grabDemo();
+    // The demo's objects of type T, also in a window demo built without a parent.
+    template <typename T> QList<T> demoChildren() const
+    {
+        QList<T> found = findChildren<T>();
+        if (m_demo && m_demo->parent() != this)
+            found += m_demo->findChildren<T>();
+        return found;
+    }
 
 private:
     QVBoxLayout *m_layout;

@@ -4,10 +4,13 @@
 #include "GalleryRegistry.h"
 #include "GalleryStage.h"
 
+#include "QCefWebPage.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QImage>
+#include <QSet>
 #include <QStringList>
 #include <QTimer>
 
@@ -42,6 +45,27 @@ void settle(int ms)
     loop.exec();
 }
 
+// Web pages load in the browser's own processes: wait until every page of
+// the demo has loaded (bounded), then for the page to tell its window.
+void waitForPages(const QList<QCefWebPage *> &pages)
+{
+    if (pages.isEmpty())
+        return;
+    constexpr int kPageLoadBoundMs = 20000;
+    QEventLoop loop;
+    QSet<const QCefWebPage *> pending(pages.cbegin(), pages.cend());
+    for (QCefWebPage *page : pages) {
+        QObject::connect(page, &QCefWebPage::loadFinished, &loop, [&loop, &pending, page] {
+            pending.remove(page);
+            if (pending.isEmpty())
+                loop.quit();
+        });
+    }
+    QTimer::singleShot(kPageLoadBoundMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    settle(400);
+}
+
 bool paintsSomething(const QImage &image)
 {
     if (image.isNull() || image.width() <= 0 || image.height() <= 0)
@@ -72,35 +96,35 @@ int runScreenshots(const QString &directory, MissingTextIds &misses)
 {
     GalleryStage::useFullHdScreen();
     g_previousHandler = qInstallMessageHandler(recordProblems);
-    int failures = 0;
+    int failed = 0;
     const QVector<GalleryDemo> demos = GalleryRegistry::demos();
     for (const GalleryDemo &demo : demos) {
         g_problems.clear();
         misses.take();
-        QString failure;
+        QStringList failures;
         QImage image;
         {
             GalleryStage stage;
             if (!stage.present(demo)) {
-                failure = QStringLiteral("not built");
+                failures.append(QStringLiteral("not built"));
             } else {
                 settle(150);
+                waitForPages(stage.demoChildren<QCefWebPage *>());
                 image = stage.grabDemo();
                 if (!paintsSomething(image))
-                    failure = QStringLiteral("painted nothing");
+                    failures.append(QStringLiteral("painted nothing"));
             }
         }
         settle(20);
-        if (failure.isEmpty() && !g_problems.isEmpty())
-            failure = QStringLiteral("Qt warned: ") + g_problems.join(QStringLiteral(" | "));
+        if (failures.isEmpty() && !g_problems.isEmpty())
+            failures.append(QStringLiteral("Qt warned: ") + g_problems.join(QStringLiteral(" | ")));
         const QStringList missed = misses.take();
         if (!missed.isEmpty()) {
-            if (!failure.isEmpty())
-                failure += QStringLiteral("; ");
-            failure += QStringLiteral("text ids missing from the gallery catalogue "
-                                      "(examples/gallery/translations/kivgallery_en.ts): ")
-                + missed.join(QStringLiteral(", "));
+            failures.append(QStringLiteral("text ids missing from the gallery catalogue "
+                                           "(examples/gallery/translations/kivgallery_en.ts): ")
+                + missed.join(QStringLiteral(", ")));
         }
+        const QString failure = failures.join(QStringLiteral("; "));
 
         const QString folder = directory + QLatin1Char('/') + demo.subsystem;
         QDir().mkpath(folder);
@@ -110,13 +134,13 @@ int runScreenshots(const QString &directory, MissingTextIds &misses)
         if (failure.isEmpty()) {
             std::printf("ok   %s/%s\n", qPrintable(demo.subsystem), qPrintable(demo.name));
         } else {
-            ++failures;
+            ++failed;
             std::printf("FAIL %s/%s: %s\n", qPrintable(demo.subsystem), qPrintable(demo.name), qPrintable(failure));
         }
     }
     qInstallMessageHandler(g_previousHandler);
-    std::printf("%d demos, %d failed; screenshots in %s\n", int(demos.size()), failures,
+    std::printf("%d demos, %d failed; screenshots in %s\n", int(demos.size()), failed,
         qPrintable(QDir(directory).absolutePath()));
     std::fflush(stdout);
-    return failures;
+    return failed;
 }
