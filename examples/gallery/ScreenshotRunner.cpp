@@ -6,10 +6,14 @@
 
 #include "QCefWebPage.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QImage>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <QTimer>
@@ -66,6 +70,36 @@ void waitForPages(const QList<QCefWebPage *> &pages)
     settle(400);
 }
 
+// Texts of the demo's visible labels, buttons and widget actions (the
+// hand-painted menus) that are text ids no lookup turned into words.
+QStringList rawIdsShown(const QList<QWidget *> &widgets)
+{
+    static const QRegularExpression id(QStringLiteral("ID_[A-Za-z0-9_]+"));
+    QStringList shown;
+    const auto check = [&shown](const QString &text) {
+        QRegularExpressionMatchIterator it = id.globalMatch(text);
+        while (it.hasNext()) {
+            const QString found = it.next().captured();
+            if (!shown.contains(found))
+                shown.append(found);
+        }
+    };
+    for (const QWidget *widget : widgets) {
+        if (!widget->isVisible())
+            continue;
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            check(label->text());
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            check(button->text());
+        const QList<QAction *> actions = widget->actions();
+        for (const QAction *action : actions) {
+            if (action->isVisible())
+                check(action->text());
+        }
+    }
+    return shown;
+}
+
 bool paintsSomething(const QImage &image)
 {
     if (image.isNull() || image.width() <= 0 || image.height() <= 0)
@@ -102,6 +136,7 @@ int runScreenshots(const QString &directory, MissingTextIds &misses)
         g_problems.clear();
         misses.take();
         QStringList failures;
+        QStringList rawIds;
         QImage image;
         {
             GalleryStage stage;
@@ -113,11 +148,16 @@ int runScreenshots(const QString &directory, MissingTextIds &misses)
                 image = stage.grabDemo();
                 if (!paintsSomething(image))
                     failures.append(QStringLiteral("painted nothing"));
+                rawIds = rawIdsShown(stage.demoChildren<QWidget *>());
             }
         }
         settle(20);
         if (failures.isEmpty() && !g_problems.isEmpty())
             failures.append(QStringLiteral("Qt warned: ") + g_problems.join(QStringLiteral(" | ")));
+        if (!rawIds.isEmpty()) {
+            failures.append(
+                QStringLiteral("text ids shown as they are, not looked up: ") + rawIds.join(QStringLiteral(", ")));
+        }
         const QStringList missed = misses.take();
         if (!missed.isEmpty()) {
             failures.append(QStringLiteral("text ids missing from the gallery catalogue "

@@ -1,6 +1,6 @@
 // Demos of the screenshot run's checks: one shows an id the catalogue lacks,
-// one only paints one, one uses catalogue ids alone; one is sized from the
-// screen it is shown on.
+// one only paints one, one shows an id it never looked up, one uses catalogue
+// ids alone; one is sized from the screen it is shown on.
 
 #include "GalleryRegistry.h"
 
@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 
 namespace {
@@ -38,6 +39,13 @@ KIV_GALLERY_DEMO("check", "PaintsMissingId", [](QWidget *stage) -> QWidget * {
     auto *widget = new PaintedText(stage);
     widget->setFixedSize(200, 40);
     return widget;
+});
+
+KIV_GALLERY_DEMO("check", "ShowsRawId", [](QWidget *stage) -> QWidget * {
+    // The id itself as the button's text: no lookup happens.
+    auto *button = new QPushButton(QStringLiteral("ID_gallerycheck_Raw"), stage);
+    button->setFixedSize(200, 40);
+    return button;
 });
 
 KIV_GALLERY_DEMO("check", "AllKnown", [](QWidget *stage) -> QWidget * {

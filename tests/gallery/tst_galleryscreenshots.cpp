@@ -1,6 +1,7 @@
 // The screenshot run fails a demo that looks up text ids the gallery's
 // catalogue does not hold, naming the demo and the ids, whether the id is
-// shown in a widget or only painted. It renders on a full-HD screen and keeps
+// shown in a widget or only painted, and one whose label or button shows an
+// id as it is, never looked up. It renders on a full-HD screen and keeps
 // a margin of the stage around the demo's widget.
 
 #include <QImage>
@@ -16,6 +17,7 @@ private slots:
     void initTestCase();
     void failingDemoNamesItsIds_data();
     void failingDemoNamesItsIds();
+    void rawIdShownFails();
     void demoWithCatalogueIdsPasses();
     void pictureIsTheDemoWithAMargin();
     void runFailsWithTheCount();
@@ -66,6 +68,15 @@ void TestGalleryScreenshots::failingDemoNamesItsIds()
     QVERIFY2(!line.contains(QStringLiteral("ID_Cancel")), qPrintable(line));
 }
 
+void TestGalleryScreenshots::rawIdShownFails()
+{
+    const QString prefix = QStringLiteral("FAIL check/ShowsRawId: ");
+    const int at = m_output.indexOf(prefix);
+    QVERIFY2(at >= 0, qPrintable(m_output));
+    const QString line = m_output.mid(at, m_output.indexOf(QLatin1Char('\n'), at) - at);
+    QCOMPARE(line, prefix + QStringLiteral("text ids shown as they are, not looked up: ID_gallerycheck_Raw"));
+}
+
 void TestGalleryScreenshots::demoWithCatalogueIdsPasses()
 {
     QVERIFY2(m_output.contains(QStringLiteral("ok   check/AllKnown\n")), qPrintable(m_output));
@@ -84,7 +95,7 @@ void TestGalleryScreenshots::pictureIsTheDemoWithAMargin()
 void TestGalleryScreenshots::runFailsWithTheCount()
 {
     QCOMPARE(m_exitCode, 1);
-    QVERIFY2(m_output.contains(QStringLiteral("4 demos, 2 failed")), qPrintable(m_output));
+    QVERIFY2(m_output.contains(QStringLiteral("5 demos, 3 failed")), qPrintable(m_output));
 }
 
 QTEST_MAIN(TestGalleryScreenshots)
