@@ -1,8 +1,8 @@
-#include "KivTestUtils.h"
 #include "assistant/VoiceDescWidget.h"
 
 #include "DiffPeer.h"
 #include "KivSettings.h"
+#include "KivTestUtils.h"
 #include "MessageCapture.h"
 
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
-#include "KivTestUtils.h"
 #include "basic/buttons/KivSwitchButton.h"
 
+#include "KivTestUtils.h"
 #include "MessageCapture.h"
 
 #include <QPropertyAnimation>

@@ -274,9 +274,8 @@ void TestWindowFollow::testDestroyWhileFollowingEndsThread()
     show(window);
     hookMsgReceiver *r = receiver();
     post(hookMsgReceiver::kWinUpdate, quint32(window.winId()));
-    QTest::qWait(150);
+    QTRY_VERIFY_WITH_TIMEOUT(r->thread && r->thread->isRunning(), KivTest::kWaitMs);
     QPointer<QThread> thread = r->thread;
-    QVERIFY(thread && thread->isRunning());
     delete r;
     QVERIFY(thread);
     QVERIFY(thread->isFinished());
