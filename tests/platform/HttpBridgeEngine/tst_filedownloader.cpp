@@ -1,7 +1,10 @@
-#include "LocalHttpServer.h"
+#include "HostileHttpServer.h"
 
 #include "FileDownloader.h"
 #include "KivNetworkAccessManager.h"
+#include "KivReplyLimits.h"
+
+#include <QElapsedTimer>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -29,9 +32,11 @@ private slots:
     void exactlyOneSignal_data();
     void exactlyOneSignal();
     void restartDropsRunningTransfer();
+    void hostileServerEndsWithinBounds_data();
+    void hostileServerEndsWithinBounds();
 
 private:
-    LocalHttpServer m_server;
+    HostileHttpServer m_server;
 };
 
 void TestFileDownloader::initTestCase()
@@ -51,6 +56,7 @@ void TestFileDownloader::initTestCase()
 void TestFileDownloader::cleanup()
 {
     KivNetworkAccessManager::setRequestIdleTimeout(0);
+    KivReplyLimits::setTotalTimeout(0);
 }
 
 void TestFileDownloader::exactlyOneSignal_data()
@@ -109,6 +115,29 @@ void TestFileDownloader::restartDropsRunningTransfer()
     QTest::qWait(100);
     QCOMPARE(failed.count(), 0);
     QCOMPARE(downloader.downloadedData(), kPicture);
+}
+
+void TestFileDownloader::hostileServerEndsWithinBounds_data()
+{
+    HostileHttpServer::addRows(HostileHttpServer::networkKinds());
+}
+
+void TestFileDownloader::hostileServerEndsWithinBounds()
+{
+    QFETCH(HostileHttpServer::Kind, hostile);
+    KivReplyLimits::setTotalTimeout(1500);
+    m_server.serveHostile(QStringLiteral("/hostile.png"), hostile);
+    FileDownloader downloader(QUrl(m_server.baseUrl().toString() + "/hostile.png"));
+    QSignalSpy finished(&downloader, &FileDownloader::finished);
+    QSignalSpy failed(&downloader, &FileDownloader::error);
+    QElapsedTimer clock;
+    clock.start();
+    downloader.startDownload();
+    QVERIFY(failed.wait(15000));
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(failed.at(0).at(0).toInt(), HostileHttpServer::expectedError(hostile));
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(downloader.downloadedData().isEmpty());
 }
 
 QTEST_MAIN(TestFileDownloader)
