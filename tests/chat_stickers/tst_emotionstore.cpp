@@ -69,6 +69,8 @@ private slots:
     void failedInsertKeepsTheRest();
     void writeClearAndRead_data();
     void writeClearAndRead();
+    void damagedStoreIsMovedAsideAndRenewed_data();
+    void damagedStoreIsMovedAsideAndRenewed();
 
 private:
     // Waits for the catalogue pass the constructor starts: the server only
@@ -334,6 +336,49 @@ void TestEmotionStore::writeClearAndRead()
     QCOMPARE(items.size(), size_t(openable ? 1 : 0));
     if (!openable)
         QVERIFY(capture.messages(QtWarningMsg).size() >= 4);
+}
+
+void TestEmotionStore::damagedStoreIsMovedAsideAndRenewed_data()
+{
+    CoverFixture::addDamageRows();
+}
+
+void TestEmotionStore::damagedStoreIsMovedAsideAndRenewed()
+{
+    QFETCH(CoverFixture::Damage, damage);
+    {
+        auto manager = makeManager();
+        manager->updateEmotionPackages({ package(1, 0) });
+        std::vector<PEmotionItem> stickers;
+        for (int id = 1; id <= 3; ++id) {
+            stickers.push_back(item(1, id, id));
+            stickers.back()->data.setData(QByteArray(3000, char('a' + id)));
+        }
+        manager->updateEmotionItems(stickers);
+    }
+    QVERIFY(CoverFixture::damage(storePath(), damage));
+
+    MessageCapture capture;
+    auto manager = makeManager();
+    const QStringList warnings = capture.messages(QtWarningMsg);
+    // The new file's set-up logs its first table-version read.
+    QCOMPARE(warnings.size(), 2);
+    QVERIFY2(warnings.first().contains(QStringLiteral("moved to ") + storePath() + QStringLiteral(".damaged")),
+        qPrintable(warnings.first()));
+    QVERIFY2(warnings.last().startsWith(QStringLiteral("sql fail: no such table")), qPrintable(warnings.last()));
+
+    std::vector<PEmotionItem> items;
+    manager->queryEmotionItems(1, items);
+    QVERIFY(items.empty());
+    manager->updateEmotionItems({ item(2, 9, 0) });
+    manager->queryEmotionItems(2, items);
+    QCOMPARE(items.size(), size_t(1));
+    QCOMPARE(keyedShell(storePath(), QStringLiteral("SELECT count(*) FROM EmotionItems;")), QStringLiteral("1"));
+    QVERIFY(QFile::exists(storePath() + QStringLiteral(".damaged")));
+    if (damage == CoverFixture::Damage::OtherKey)
+        QCOMPARE(CoverFixture::shell(storePath() + QStringLiteral(".damaged"),
+                     QString::fromLatin1(CoverFixture::kOtherKey), QStringLiteral("SELECT v FROM t;")),
+            QStringLiteral("7"));
 }
 
 QTEST_MAIN(TestEmotionStore)

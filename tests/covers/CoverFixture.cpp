@@ -2,9 +2,11 @@
 
 #include "covers/CipherStore_p.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QStringList>
+#include <QTest>
 
 namespace CoverFixture {
 
@@ -56,6 +58,32 @@ QString shell(const QString &path, const QString &key, const QString &script)
     QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
     lines.removeAll(QStringLiteral("ok"));
     return lines.join(QLatin1Char('\n'));
+}
+
+const char kOtherKey[] = "another key";
+
+bool damage(const QString &path, Damage kind)
+{
+    // Left-over journals of the healthy file would be read with the damaged one.
+    QFile::remove(path + QStringLiteral("-wal"));
+    QFile::remove(path + QStringLiteral("-shm"));
+    if (kind == Damage::Truncated) {
+        QFile file(path);
+        return file.size() > 5000 && file.resize(5000);
+    }
+    if (!QFile::remove(path))
+        return false;
+    const QString key = kind == Damage::OtherKey ? QString::fromLatin1(kOtherKey) : QString();
+    return shell(path, key, QStringLiteral("CREATE TABLE t (v);\nINSERT INTO t VALUES (7);\nSELECT v FROM t;"))
+        == QStringLiteral("7");
+}
+
+void addDamageRows()
+{
+    QTest::addColumn<Damage>("damage");
+    QTest::newRow("truncated") << Damage::Truncated;
+    QTest::newRow("other key") << Damage::OtherKey;
+    QTest::newRow("plain") << Damage::Plain;
 }
 
 } // namespace CoverFixture

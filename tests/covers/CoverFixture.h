@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMetaType>
 #include <QString>
 
 // The cover manager with its store operations and passes open to tests.
@@ -34,4 +35,16 @@ QByteArray catalogue(quint64 updateTime, const QJsonArray &groups);
 // The sqlcipher shell's output of the script on the file, opened with the key.
 QString shell(const QString &path, const QString &key, const QString &script);
 
+// Ways a closed store file is found damaged.
+enum class Damage { Truncated, OtherKey, Plain };
+// The key the other-key file is written with.
+extern const char kOtherKey[];
+// Cuts the file to 5,000 bytes, or replaces it by a file of one table "t"
+// written with kOtherKey or without encryption; false when that failed.
+bool damage(const QString &path, Damage kind);
+// The rows of a _data() table over the damages, column "damage".
+void addDamageRows();
+
 } // namespace CoverFixture
+
+Q_DECLARE_METATYPE(CoverFixture::Damage)

@@ -1,3 +1,4 @@
+#include "CoverFixture.h"
 #include "MessageCapture.h"
 
 #include "covers/CipherStore_p.h"
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 using KivCipherStore::DatabasePtr;
@@ -77,6 +79,10 @@ private slots:
     void tableVersionsOnNewAndExistingFile();
     void tableVersionStatementIsExact();
     void poolGivesEachThreadItsOwnConnection();
+    void firstOpenMovesDamagedFileAside_data();
+    void firstOpenMovesDamagedFileAside();
+    void laterOpenLeavesFileInPlace();
+    void writerWaitsForAnotherWriter();
 };
 
 void TestCipherStore::keyStatementDoublesQuotes_data()
@@ -211,6 +217,88 @@ void TestCipherStore::poolGivesEachThreadItsOwnConnection()
     QVERIFY(other);
     QVERIFY(other != mine);
     QCOMPARE(factory->keyReads.load(), 1);
+}
+
+void TestCipherStore::firstOpenMovesDamagedFileAside_data()
+{
+    CoverFixture::addDamageRows();
+}
+
+void TestCipherStore::firstOpenMovesDamagedFileAside()
+{
+    QFETCH(CoverFixture::Damage, damage);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("history/StoreS.db"));
+    const QString aside = KivCipherStore::damagedPath(path);
+    QCOMPARE(aside, path + QStringLiteral(".damaged"));
+    // Twice: the second damaged file replaces the first copy.
+    for (int round = 0; round < 2; ++round) {
+        {
+            TestFactory factory(dir.path(), QStringLiteral("k"));
+            KivSQLite::KivSqlQuery query(factory.create(0));
+            QVERIFY(query.exec(QStringLiteral("CREATE TABLE big (v)")));
+            QVERIFY(query.exec(QStringLiteral("INSERT INTO big VALUES (randomblob(8000 + %1))").arg(round)));
+        }
+        QVERIFY(CoverFixture::damage(path, damage));
+        const QByteArray damaged = fileBytes(path);
+        MessageCapture capture;
+        TestFactory factory(dir.path(), QStringLiteral("k"));
+        const DatabasePtr db = factory.create(0);
+        QVERIFY(db);
+        const QStringList warnings = capture.messages(QtWarningMsg);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(QStringLiteral("moved to ") + aside), qPrintable(warnings.first()));
+        KivSQLite::KivSqlQuery query(db);
+        QVERIFY2(query.exec(QStringLiteral("SELECT count(*) AS n FROM sqlite_master")), qPrintable(query.lastError()));
+        QCOMPARE(query.value(QStringLiteral("n")).toInt(), 0);
+        QCOMPARE(fileBytes(aside), damaged);
+        QVERIFY(!QFile::exists(aside + QStringLiteral("-wal")));
+    }
+}
+
+void TestCipherStore::laterOpenLeavesFileInPlace()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("history/StoreS.db"));
+    TestFactory factory(dir.path(), QStringLiteral("k"));
+    factory.destroy(factory.create(0));
+    QVERIFY(CoverFixture::damage(path, CoverFixture::Damage::Plain));
+    MessageCapture capture;
+    KivSQLite::KivSqlQuery query(factory.create(1));
+    QVERIFY(!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")));
+    QVERIFY(capture.entries().isEmpty());
+    QVERIFY(!QFile::exists(KivCipherStore::damagedPath(path)));
+}
+
+void TestCipherStore::writerWaitsForAnotherWriter()
+{
+    QTemporaryDir dir;
+    TestFactory factory(dir.path(), QStringLiteral("k"));
+    const DatabasePtr holder = factory.create(0);
+    holder->exec("CREATE TABLE t (v)");
+    holder->exec("BEGIN IMMEDIATE;");
+    holder->exec("INSERT INTO t VALUES (1)");
+    std::atomic_bool started { false };
+    bool written = false;
+    QString error;
+    std::thread writer([&] {
+        KivSQLite::KivSqlQuery query(factory.create(1));
+        started = true;
+        written = query.exec(QStringLiteral("INSERT INTO t VALUES (2)"));
+        error = query.lastError();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(started, 30000);
+    // The lock is held well past the writer's first try, well within its
+    // busy time-out.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    holder->exec("COMMIT;");
+    writer.join();
+    QVERIFY2(written, qPrintable(error));
+    KivSQLite::KivSqlQuery count(holder);
+    QVERIFY(count.exec(QStringLiteral("SELECT count(*) AS n FROM t")));
+    QCOMPARE(count.value(QStringLiteral("n")).toInt(), 2);
+    QVERIFY(count.exec(QStringLiteral("PRAGMA busy_timeout")));
+    QCOMPARE(count.value(QStringLiteral("timeout")).toInt(), KivCipherStore::kBusyTimeoutMs);
 }
 
 QTEST_GUILESS_MAIN(TestCipherStore)

@@ -81,6 +81,8 @@ private slots:
     void snapTime();
     void textWithQuotesStaysData();
     void unopenableStoreFailsQuietly();
+    void damagedStoreIsMovedAsideAndRenewed_data();
+    void damagedStoreIsMovedAsideAndRenewed();
 
 private:
     std::unique_ptr<ExposedManager> start();
@@ -341,6 +343,53 @@ void TestCourseCoverStore::unopenableStoreFailsQuietly()
     Packages packages;
     manager->queryCourseCoverPackages(packages);
     QVERIFY(packages.empty());
+}
+
+void TestCourseCoverStore::damagedStoreIsMovedAsideAndRenewed_data()
+{
+    CoverFixture::addDamageRows();
+}
+
+void TestCourseCoverStore::damagedStoreIsMovedAsideAndRenewed()
+{
+    QFETCH(CoverFixture::Damage, damage);
+    {
+        auto manager = start();
+        QVERIFY(manager);
+        QVERIFY(manager->updateSnapTime(42));
+        QVERIFY(manager->updateCourseCoverItems({ makeItem(1, 4, 0, true, Qt::red, Qt::red),
+            makeItem(2, 4, 1, true, Qt::blue, Qt::blue), makeItem(3, 4, 2, true, Qt::green, Qt::green) }));
+    }
+    QVERIFY(CoverFixture::damage(storePath(), damage));
+    const QByteArray damaged = [this] {
+        QFile file(storePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+
+    MessageCapture capture;
+    auto manager = start();
+    QVERIFY(manager);
+    const QStringList warnings = capture.messages(QtWarningMsg);
+    // The new file's set-up logs its first table-version read.
+    QCOMPARE(warnings.size(), 2);
+    QVERIFY2(warnings.first().contains(QStringLiteral("moved to ") + storePath() + QStringLiteral(".damaged")),
+        qPrintable(warnings.first()));
+    QVERIFY2(warnings.last().startsWith(QStringLiteral("sql fail: no such table")), qPrintable(warnings.last()));
+
+    quint64 snap = 99;
+    QVERIFY(manager->querySnapTime(snap));
+    QCOMPARE(snap, quint64(0));
+    QVERIFY(manager->updateCourseCoverItems({ makeItem(5, 6, 0, true, Qt::red, Qt::red) }));
+    Items items;
+    manager->queryCourseCoverItems(6, items);
+    QCOMPARE(ids(items), QList<int>({ 5 }));
+    QCOMPARE(CoverFixture::shell(storePath(), QString::fromLatin1(KivCipherStore::kDefaultKey),
+                 QStringLiteral("SELECT count(*) FROM CourseCoverItems;")),
+        QStringLiteral("1"));
+
+    QFile aside(storePath() + QStringLiteral(".damaged"));
+    QVERIFY(aside.open(QIODevice::ReadOnly));
+    QCOMPARE(aside.readAll(), damaged);
 }
 
 QTEST_MAIN(TestCourseCoverStore)

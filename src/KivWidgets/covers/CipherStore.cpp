@@ -8,7 +8,10 @@
 #include <QBuffer>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sqlite3.h>
 
 namespace KivCipherStore {
 
@@ -20,7 +23,69 @@ void logNoConnection()
     qWarning("sql error:no database connection");
 }
 
+// Why opening stopped, when it did.
+struct OpenFailure {
+    int code = SQLITE_OK;
+    QString message;
+
+    // What a damaged file answers, as opposed to a busy or unwritable one.
+    bool isDamage() const
+    {
+        const int primary = code & 0xff;
+        return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+    }
+};
+
+// The connection in the state it reached; the failure tells where it stopped.
+DatabasePtr openFile(const QString &path, const QString &key, OpenFailure &failure)
+{
+    failure = OpenFailure();
+    DatabasePtr db;
+    try {
+        db = std::make_shared<SQLite::Database>(
+            path.toUtf8().constData(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs, nullptr);
+        db->exec(keyStatement(key).toUtf8().constData());
+        db->exec("PRAGMA cipher_compatibility = 3;");
+        db->exec("PRAGMA journal_mode=WAL;");
+        db->exec("PRAGMA synchronous=FULL;");
+        db->exec("PRAGMA foreign_keys=ON;");
+        // The first read of the schema finds a wrong key or a damaged file.
+        db->exec("SELECT count(*) FROM sqlite_master;");
+    } catch (const SQLite::Exception &e) {
+        failure.code = e.getErrorCode();
+        failure.message = QString::fromUtf8(e.what());
+    } catch (const std::exception &e) {
+        failure.code = SQLITE_ERROR;
+        failure.message = QString::fromUtf8(e.what());
+    }
+    return db;
+}
+
+// Keeps one copy of a damaged file, with its journal, under damagedPath so
+// that a new file can take its place.
+void moveAside(const QString &path, const QString &reason)
+{
+    const QString aside = damagedPath(path);
+    const QString wal = QStringLiteral("-wal");
+    QFile::remove(aside);
+    QFile::remove(aside + wal);
+    if (!QFile::rename(path, aside)) {
+        qWarning().noquote() << QStringLiteral("damaged store %1 (%2) could not be moved aside").arg(path, reason);
+        return;
+    }
+    if (QFile::exists(path + wal))
+        QFile::rename(path + wal, aside + wal);
+    QFile::remove(path + QStringLiteral("-shm"));
+    qWarning().noquote()
+        << QStringLiteral("damaged store %1 (%2) moved to %3, starting a new one").arg(path, reason, aside);
+}
+
 } // namespace
+
+QString damagedPath(const QString &path)
+{
+    return path + QStringLiteral(".damaged");
+}
 
 const char kDefaultKey[] = "Zm9yZXN0UmFpbk1vdW50YWluUml2ZXJMYWtlU3RvbmU=";
 
@@ -49,17 +114,12 @@ DatabasePtr CipherConnectionFactory::create(int openCount)
     // Without its folder the file cannot be created, and the pool would keep
     // an empty connection for the thread's whole life.
     QDir().mkpath(QFileInfo(path).absolutePath());
-    DatabasePtr db;
-    try {
-        db = std::make_shared<SQLite::Database>(
-            path.toUtf8().constData(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, 0, nullptr);
-        db->exec(keyStatement(key()).toUtf8().constData());
-        db->exec("PRAGMA cipher_compatibility = 3;");
-        db->exec("PRAGMA journal_mode=WAL;");
-        db->exec("PRAGMA synchronous=FULL;");
-        db->exec("PRAGMA foreign_keys=ON;");
-    } catch (const std::exception &) {
-        // The connection stays in the state it reached.
+    OpenFailure failure;
+    DatabasePtr db = openFile(path, key(), failure);
+    if (m_firstOpen.exchange(false) && failure.isDamage()) {
+        db.reset();
+        moveAside(path, failure.message);
+        db = openFile(path, key(), failure);
     }
     return db;
 }

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -40,10 +41,20 @@ struct TableEntry {
 // "PRAGMA key='...';" with every quote in the key doubled.
 KIVWIDGETS_AUTOTEST_EXPORT QString keyStatement(const QString &key);
 
+// How long a connection waits for another one (of this or another process)
+// to end its write before a statement fails as locked.
+constexpr int kBusyTimeoutMs = 5000;
+
+// The name a damaged cache file is moved to; only the last one is kept.
+KIVWIDGETS_AUTOTEST_EXPORT QString damagedPath(const QString &path);
+
 // Opens a cache file: creates its folder, then, in one group that stops at
 // the first failure, opens the file and runs the key, compatibility, WAL,
-// synchronous and foreign-key statements. Hands back what it reached: an
-// empty connection when the file cannot be opened. Logs nothing.
+// synchronous and foreign-key statements and a first read. Hands back what it
+// reached: an empty connection when the file cannot be opened.
+// The caches are refilled by the server, so when the first connection finds
+// the file corrupt or not a database (truncated, another key, unencrypted),
+// the file is moved to damagedPath, a new one is opened and that is logged.
 class KIVWIDGETS_AUTOTEST_EXPORT CipherConnectionFactory : public CP::ConnectionFactory<SQLite::Database>
 {
 public:
@@ -60,6 +71,9 @@ protected:
 private:
     std::once_flag m_keyRead;
     QString m_key;
+    // Later connections must not move the file away from under those of
+    // other threads.
+    std::atomic_bool m_firstOpen { true };
 };
 
 // Reads the row of a table; false, with a "sql fail: " warning, when the
