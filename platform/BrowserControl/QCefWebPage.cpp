@@ -440,8 +440,10 @@ void QCefWebPage::deliverKey(QKeyEvent *event)
 
 void QCefWebPage::wheelEvent(QWheelEvent *event)
 {
+    // A turn as a mouse wheel gives it: the page drops a wheel that only ends
+    // a scroll phase, which is what a replayed packet carries.
     QWheelEvent copy(event->position(), event->globalPosition(), event->pixelDelta(), event->angleDelta(),
-                     event->buttons(), event->modifiers(), event->phase(), event->inverted(), event->source());
+                     event->buttons(), event->modifiers(), Qt::NoScrollPhase, event->inverted(), event->source());
     deliverInput(&copy);
 }
 

@@ -26,17 +26,29 @@ QRgb patternColor(int x, int y)
     return qRgb(x & 0xff, y & 0xff, ((x >> 8) << 4) | (y >> 8));
 }
 
+// Blocks of one colour each, whose insides stay exact through the scaling of
+// a scaled screen; none of them is grey or black like the overlay.
+constexpr int kBlock = 16;
+
+QRgb blockColor(int x, int y)
+{
+    const int bx = x / kBlock;
+    const int by = y / kBlock;
+    return qRgb(64 + (bx * 23) % 192, 64 + (by * 41) % 192, 128 + ((bx ^ by) * 13) % 128);
+}
+
 class PatternWindow : public QWidget
 {
 public:
-    PatternWindow() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint)
+    explicit PatternWindow(QRgb (*color)(int, int) = patternColor)
+        : QWidget(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint)
     {
         const QSize size = QGuiApplication::primaryScreen()->size();
         m_picture = QImage(size, QImage::Format_RGB32);
         for (int y = 0; y < size.height(); ++y) {
             auto *row = reinterpret_cast<QRgb *>(m_picture.scanLine(y));
             for (int x = 0; x < size.width(); ++x)
-                row[x] = patternColor(x, y);
+                row[x] = color(x, y);
         }
         setGeometry(QRect(QPoint(0, 0), size));
     }
@@ -84,6 +96,9 @@ private slots:
     void testPlacesOverDesktop();
     void testRealWorkerPrintsScreen_data();
     void testRealWorkerPrintsScreen();
+    void testCutScreenPicture_data();
+    void testCutScreenPicture();
+    void testDeliversScreenBeneathOverlay();
 
 private:
     void writeWorker(const QByteArray &output);
@@ -99,12 +114,18 @@ private:
 void TestRegionGrab::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(1920, 1080));
+    QScreen *screen = QGuiApplication::primaryScreen();
+    QCOMPARE(QSizeF(screen->size()) * screen->devicePixelRatio(), QSizeF(1920, 1080));
     m_records = QDir(QDir::tempPath());
 }
 
 void TestRegionGrab::init()
 {
+    // The scaled runs are for what holds at every scale; the rest is written for 1920 x 1080 logical pixels.
+    static const QStringList anyScale { QStringLiteral("testDeliversScreenBeneathOverlay") };
+    if (!qFuzzyCompare(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.0)
+        && !anyScale.contains(QString::fromLatin1(QTest::currentTestFunction())))
+        QSKIP("written for an unscaled screen");
     m_messages = std::make_unique<MessageCapture>();
     qunsetenv("__COMPAT_LAYER");
     KivSettings::instance(QString())->setSetting(QStringLiteral("DpiAdapt"), true);
@@ -353,7 +374,7 @@ void TestRegionGrab::testCancelDeliversNothing()
     QCOMPARE(canceled.count(), 1);
     QCOMPARE(finished.count(), 0);
     QVERIFY(!KivGrabWidget::isGrabing());
-    QVERIFY(recorded("args.txt").isEmpty()); // nothing measured, nothing grabbed
+    QVERIFY(recorded("args.txt").isEmpty()); // nothing measured
     QVERIFY(KivTest::waitUntil([this] { return !m_widget; }));
     delete parent;
 }
@@ -392,6 +413,103 @@ void TestRegionGrab::testRealWorkerPrintsScreen()
     QVERIFY(worker.waitForFinished(30000));
     QCOMPARE(worker.exitCode(), exitCode);
     QCOMPARE(QString::fromLocal8Bit(worker.readAllStandardOutput()), expected);
+}
+
+void TestRegionGrab::testCutScreenPicture_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("device");
+    QTest::newRow("unscaled") << 1.0 << QRect(10, 20, 30, 40) << QRect(10, 20, 30, 40);
+    QTest::newRow("one and a half") << 1.5 << QRect(10, 20, 30, 40) << QRect(15, 30, 45, 60);
+    QTest::newRow("half") << 0.5 << QRect(10, 20, 30, 40) << QRect(5, 10, 15, 20);
+    QTest::newRow("past the edge") << 2.0 << QRect(0, 0, 200, 200) << QRect(0, 0, 160, 120);
+}
+
+void TestRegionGrab::testCutScreenPicture()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QRect, area);
+    QFETCH(QRect, device);
+    QImage screen(160, 120, QImage::Format_RGB32);
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x)
+            screen.setPixel(x, y, patternColor(x, y));
+    }
+    QPixmap picture = QPixmap::fromImage(screen);
+    picture.setDevicePixelRatio(ratio);
+    const QImage cut = KivGrab::cutScreenPicture(picture, area).toImage();
+    QCOMPARE(cut.size(), device.size());
+    QCOMPARE(cut.pixel(0, 0), patternColor(device.left(), device.top()));
+    QCOMPARE(cut.pixel(cut.width() - 1, cut.height() - 1), patternColor(device.right(), device.bottom()));
+}
+
+// Without a compositor the overlay's own tint stays on the screen until the
+// windows beneath repaint: the delivered picture must be what the screen
+// showed beneath the selection, at any scale. Qt maps the logical selection
+// to device pixels; where the screen is even around that spot, the picture
+// has exactly its colour.
+void TestRegionGrab::testDeliversScreenBeneathOverlay()
+{
+    KivSettings::instance(QString())->setSetting(QStringLiteral("DpiAdapt"), false);
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const QPoint probe(7 * kBlock + kBlock / 2, 5 * kBlock + kBlock / 2);
+    const auto patternShows = [screen, probe] {
+        const QRgb c = screen->grabWindow(0, probe.x(), probe.y(), 1, 1).toImage().pixel(0, 0);
+        return qRed(c) >= 64 && qBlue(c) >= 128 && c != qRgb(255, 255, 255);
+    };
+    m_pattern = std::make_unique<PatternWindow>(blockColor);
+    m_pattern->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pattern.get()));
+    QVERIFY(KivTest::waitUntil(patternShows, 30000));
+    const QImage beneath = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = screen->devicePixelRatio();
+    QCOMPARE(beneath.size(), (QSizeF(screen->size()) * ratio).toSize());
+
+    m_widget = new KivGrabWidget;
+    KivGrabWidget *w = m_widget;
+    QSignalSpy finished(w, &KivGrabWidget::signalGrabFinished);
+    w->grabWindowScreen();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(KivTest::waitUntil([&] { return !patternShows(); }, 30000));
+
+    const QRect outer(3 * kBlock + 5, 2 * kBlock + 9, 10 * kBlock + 3, 6 * kBlock + 1);
+    const QRect r = outer.adjusted(2, 2, -2, -2);
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, outer.topLeft());
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, outer.topLeft() + QPoint(outer.width(), outer.height()));
+    QTest::keyClick(w, Qt::Key_Return);
+    QCOMPARE(finished.count(), 1);
+    const QImage picture = finished.first().first().value<QPixmap>().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(picture.size(), r.size());
+    const auto evenAround = [&beneath](const QPoint &n) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QPoint m = n + QPoint(dx, dy);
+                if (!beneath.rect().contains(m) || beneath.pixel(m) != beneath.pixel(n))
+                    return false;
+            }
+        }
+        return true;
+    };
+    int checked = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QPointF centre = QPointF(r.topLeft() + QPoint(x, y)) + QPointF(0.5, 0.5);
+            const QPoint n(int(centre.x() * ratio), int(centre.y() * ratio));
+            if (!evenAround(n))
+                continue;
+            ++checked;
+            if (picture.pixel(x, y) != beneath.pixel(n))
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is #%3, the screen beneath showed #%4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(picture.pixel(x, y) & 0xffffff, 6, 16, QLatin1Char('0'))
+                                     .arg(beneath.pixel(n) & 0xffffff, 6, 16, QLatin1Char('0'))));
+        }
+    }
+    QVERIFY(checked > picture.width() * picture.height() / 3);
+    QCOMPARE(QGuiApplication::clipboard()->image(QClipboard::Clipboard).convertToFormat(QImage::Format_RGB32), picture);
+    QVERIFY(KivTest::waitUntil([this] { return !m_widget; }));
 }
 
 QTEST_MAIN(TestRegionGrab)

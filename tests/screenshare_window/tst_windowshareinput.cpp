@@ -29,18 +29,20 @@ constexpr uint kScreen = 5;
 const QUrl kBase(QStringLiteral("http://127.0.0.1/windowshare/"));
 
 // The page notes each event it gets in its title, one entry per event.
-const char *const kPage = "<html><body style='margin:0'>"
-                          "<input id='field' style='position:absolute;left:200px;top:300px;width:200px'>"
-                          "<script>"
-                          "var log = [];"
-                          "function note(s) { log.push(s); document.title = log.join('|'); }"
-                          "document.addEventListener('mousedown', function (e) {"
-                          "  note('down ' + e.clientX + ',' + e.clientY + ' ' + e.button); });"
-                          "document.addEventListener('keydown', function (e) { note('keydown ' + e.key); });"
-                          "document.addEventListener('keyup', function (e) { note('keyup ' + e.key); });"
-                          "document.getElementById('field').addEventListener('input', function (e) {"
-                          "  note('input ' + e.target.value); });"
-                          "</script></body></html>";
+const char *const kPage
+    = "<html><body style='margin:0'>"
+      "<input id='field' style='position:absolute;left:200px;top:300px;width:200px'>"
+      "<script>"
+      "var log = [];"
+      "function note(s) { log.push(s); document.title = log.join('|'); }"
+      "document.addEventListener('mousedown', function (e) {"
+      "  note('down ' + e.clientX + ',' + e.clientY + ' ' + e.button); });"
+      "document.addEventListener('keydown', function (e) { note('keydown ' + e.key); });"
+      "document.addEventListener('keyup', function (e) { note('keyup ' + e.key); });"
+      "document.addEventListener('wheel', function (e) { note('wheel ' + (e.deltaY > 0 ? 'down' : 'up')); });"
+      "document.getElementById('field').addEventListener('input', function (e) {"
+      "  note('input ' + e.target.value); });"
+      "</script></body></html>";
 
 // What reaches the page's render widget.
 class InputRecorder : public QObject
@@ -73,10 +75,20 @@ QStringList pageLog(KivWebView &view)
     return title.isEmpty() || !title.contains(' ') ? QStringList() : title.split('|');
 }
 
-// Waits on a real event loop until the page has logged at least count events.
+// Waits on a real event loop, woken by each title the page sets, until the
+// page has logged at least count events.
 bool waitForLog(KivWebView &view, int count, int timeoutMs = 5000)
 {
-    return KivTest::waitUntil([&view, count] { return pageLog(view).size() >= count; }, timeoutMs);
+    if (pageLog(view).size() >= count)
+        return true;
+    QEventLoop loop;
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    QObject::connect(view.page(), &QCefWebPage::titleChanged, &loop, [&loop, &view, count] {
+        if (pageLog(view).size() >= count)
+            loop.quit();
+    });
+    loop.exec();
+    return pageLog(view).size() >= count;
 }
 
 struct Share {
@@ -281,6 +293,10 @@ void TestWindowShareInput::wheelsTenMillisecondsApartStayTwo()
 {
     Share s;
     QVERIFY(s.open());
+    // Wheels go through the page's compositor, which takes them once it has drawn a frame.
+    s.view.page()->runJavaScript(QStringLiteral(
+        "requestAnimationFrame(function () { requestAnimationFrame(function () { note('frame drawn'); }); });"));
+    QVERIFY(waitForLog(s.view, 1, 30000));
     QWheelEvent w(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
         Qt::NoScrollPhase, false);
     s.send(&w);
@@ -293,6 +309,10 @@ void TestWindowShareInput::wheelsTenMillisecondsApartStayTwo()
     QVERIFY(KivTest::waitUntil([&s] { return s.recorder.wheels.size() >= 2; }));
     KivTest::spinEventLoop(100);
     QCOMPARE(s.recorder.wheels, (QVector<QPoint> { QPoint(0, -15), QPoint(0, -15) }));
+    // Each packet is a turn of its own for the page too, none dropped or merged.
+    QVERIFY(waitForLog(s.view, 3, 30000));
+    KivTest::spinEventLoop(100);
+    QCOMPARE(pageLog(s.view), (QStringList { "frame drawn", "wheel down", "wheel down" }));
 }
 
 void TestWindowShareInput::committedTextReachesField()

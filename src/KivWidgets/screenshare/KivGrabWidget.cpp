@@ -96,6 +96,13 @@ QRect parseWorkerArea(const QString &output, const QRect &fallback)
     return QRect(parts[0].trimmed().toInt(), parts[1].trimmed().toInt(), width, height);
 }
 
+QPixmap cutScreenPicture(const QPixmap &screen, const QRect &area)
+{
+    const qreal ratio = screen.devicePixelRatio();
+    const QRect device((QPointF(area.topLeft()) * ratio).toPoint(), (QSizeF(area.size()) * ratio).toSize());
+    return screen.copy(device.intersected(screen.rect()));
+}
+
 double scaleFactor(const QRect &actual, const QRect &reference)
 {
     if (reference.width() <= 0 || reference.height() <= 0)
@@ -198,6 +205,12 @@ void KivGrabWidget::onActionTriggered(QAction *action)
 void KivGrabWidget::grabWindowScreen()
 {
     m_isGrabing = true;
+    // Without a compositor nothing beneath is drawn again in time once the
+    // overlay hides, so the picture is taken before the overlay is mapped.
+    if (!isVisible()) {
+        if (QScreen *primary = QGuiApplication::primaryScreen())
+            m_screenBeneath = primary->grabWindow(0);
+    }
     show();
     activateWindow();
     loadBackgroundPixmap();
@@ -252,10 +265,16 @@ QPixmap KivGrabWidget::getFullScreenPixmap(QRect area)
     QScreen *primary = QGuiApplication::primaryScreen();
     if (!primary)
         return {};
-    QPixmap full = primary->grabWindow(0, area.left(), area.top(), area.width(), area.height());
+    QPixmap full = m_screenBeneath.isNull()
+        ? primary->grabWindow(0, area.left(), area.top(), area.width(), area.height())
+        : KivGrab::cutScreenPicture(m_screenBeneath, area);
+    // One pixel per logical pixel, below a ratio of 1 as above it: the
+    // selection is cut in logical pixels.
     const qreal ratio = primary->devicePixelRatio();
-    if (ratio > 1.000001)
+    if (!qFuzzyCompare(ratio, 1.0)) {
         full = full.scaledToWidth(int(full.width() / ratio), Qt::SmoothTransformation);
+        full.setDevicePixelRatio(1.0);
+    }
     return full;
 }
 

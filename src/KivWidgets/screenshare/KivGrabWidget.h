@@ -138,6 +138,7 @@ private:
     int constraintFlags = 0;
 
     QPixmap m_shade; // the darkening layer, rebuilt only for a new size or ratio
+    QPixmap m_screenBeneath; // the whole screen as it was before the overlay showed
 };
 
 namespace KivGrab {
@@ -151,6 +152,9 @@ KIVWIDGETS_AUTOTEST_EXPORT bool canGrabOnScreens(bool dpiAware, const QVector<do
 // The worker's "x,y,width,height"; the fallback for anything that does not
 // describe a non-empty area.
 KIVWIDGETS_AUTOTEST_EXPORT QRect parseWorkerArea(const QString &output, const QRect &fallback);
+// The part of a picture of the whole screen (device pixels, the picture's
+// ratio) that shows area (logical pixels), clipped to the picture.
+KIVWIDGETS_AUTOTEST_EXPORT QPixmap cutScreenPicture(const QPixmap &screen, const QRect &area);
 // How many device pixels one pixel of the reference holds: the larger of the
 // two ratios, the width's on a tie.
 KIVWIDGETS_AUTOTEST_EXPORT double scaleFactor(const QRect &actual, const QRect &reference);
