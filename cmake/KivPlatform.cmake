@@ -1,3 +1,12 @@
+# kiv_find_system_library(<prefix> <pkg-config module>...)
+# System libraries a stand-in links, as the imported target PkgConfig::<prefix>.
+# The installed package checks for the same modules.
+function(kiv_find_system_library prefix)
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(${prefix} REQUIRED IMPORTED_TARGET GLOBAL ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY KIV_SYSTEM_MODULES ${ARGN})
+endfunction()
+
 # kiv_add_platform(<Name> SOURCES ... [DEPS ...])
 # A stand-in of one sibling library: a static target <Name> (alias Kiv::<Name>)
 # whose folder is on the include path. All stand-ins are linked whole into the
@@ -25,5 +34,5 @@ function(kiv_add_platform name)
   set_property(GLOBAL APPEND PROPERTY KIV_PLATFORM_TARGETS ${name})
   install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/KivWidgets/platform/${name}
-    FILES_MATCHING PATTERN "*.h")
+    FILES_MATCHING PATTERN "*.h" PATTERN "*_p.h" EXCLUDE)
 endfunction()
