@@ -54,6 +54,7 @@ int runRound(const QString &only)
 {
     qInstallMessageHandler(quiet);
     installGalleryCatalogue();
+    GalleryStage::useFullHdScreen();
     {
         // Style, fonts and the platform window machinery come up here.
         QWidget warmUp;

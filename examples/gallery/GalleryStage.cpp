@@ -2,13 +2,22 @@
 
 #include "GalleryRegistry.h"
 
+#include <QGuiApplication>
 #include <QPixmap>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <qpa/qwindowsysteminterface.h>
+
+namespace {
+constexpr QSize kFullHd(1920, 1080);
+}
 
 GalleryStage::GalleryStage() : m_layout(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("galleryStage"));
-    resize(820, 620);
+    m_layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    resize(screen ? screen->availableGeometry().size() : kFullHd);
 }
 
 GalleryStage::~GalleryStage()
@@ -16,6 +25,18 @@ GalleryStage::~GalleryStage()
     // A window demo may have been built without the stage as its parent.
     if (m_demo && m_demo->isWindow() && m_demo->parent() != this)
         delete m_demo;
+}
+
+void GalleryStage::useFullHdScreen()
+{
+    const QString platform = QGuiApplication::platformName();
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen || (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal")))
+        return;
+    // The platform speaks device pixels; QT_SCALE_FACTOR keeps 1920 x 1080 logical.
+    const QRect native(QPoint(0, 0), kFullHd * screen->devicePixelRatio());
+    QWindowSystemInterface::handleScreenGeometryChange(screen, native, native);
+    QWindowSystemInterface::flushWindowSystemEvents();
 }
 
 QWidget *GalleryStage::present(const GalleryDemo &demo)
@@ -36,5 +57,9 @@ QImage GalleryStage::grabDemo()
 {
     if (!m_demo)
         return QImage();
-    return (m_demo->isWindow() ? m_demo->grab() : grab()).toImage();
+    if (m_demo->isWindow())
+        return m_demo->grab().toImage();
+    m_layout->activate();
+    const QRect area = m_demo->geometry().adjusted(-kMargin, -kMargin, kMargin, kMargin).intersected(rect());
+    return grab(area).toImage();
 }

@@ -22,4 +22,5 @@ private:
     QWidget *m_stage = nullptr;
     QVBoxLayout *m_stageLayout = nullptr;
     QPointer<QWidget> m_current;
+    int m_currentIndex = -1;
 };

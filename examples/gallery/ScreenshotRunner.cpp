@@ -4,10 +4,17 @@
 #include "GalleryRegistry.h"
 #include "GalleryStage.h"
 
+#include "QCefWebPage.h"
+
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QImage>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <QTimer>
 
@@ -42,6 +49,57 @@ void settle(int ms)
     loop.exec();
 }
 
+// Web pages load in the browser's own processes: wait until every page of
+// the demo has loaded (bounded), then for the page to tell its window.
+void waitForPages(const QList<QCefWebPage *> &pages)
+{
+    if (pages.isEmpty())
+        return;
+    constexpr int kPageLoadBoundMs = 20000;
+    QEventLoop loop;
+    QSet<const QCefWebPage *> pending(pages.cbegin(), pages.cend());
+    for (QCefWebPage *page : pages) {
+        QObject::connect(page, &QCefWebPage::loadFinished, &loop, [&loop, &pending, page] {
+            pending.remove(page);
+            if (pending.isEmpty())
+                loop.quit();
+        });
+    }
+    QTimer::singleShot(kPageLoadBoundMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    settle(400);
+}
+
+// Texts of the demo's visible labels, buttons and widget actions (the
+// hand-painted menus) that are text ids no lookup turned into words.
+QStringList rawIdsShown(const QList<QWidget *> &widgets)
+{
+    static const QRegularExpression id(QStringLiteral("ID_[A-Za-z0-9_]+"));
+    QStringList shown;
+    const auto check = [&shown](const QString &text) {
+        QRegularExpressionMatchIterator it = id.globalMatch(text);
+        while (it.hasNext()) {
+            const QString found = it.next().captured();
+            if (!shown.contains(found))
+                shown.append(found);
+        }
+    };
+    for (const QWidget *widget : widgets) {
+        if (!widget->isVisible())
+            continue;
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            check(label->text());
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            check(button->text());
+        const QList<QAction *> actions = widget->actions();
+        for (const QAction *action : actions) {
+            if (action->isVisible())
+                check(action->text());
+        }
+    }
+    return shown;
+}
+
 bool paintsSomething(const QImage &image)
 {
     if (image.isNull() || image.width() <= 0 || image.height() <= 0)
@@ -70,36 +128,43 @@ QString fileStem(const QString &name)
 
 int runScreenshots(const QString &directory, MissingTextIds &misses)
 {
+    GalleryStage::useFullHdScreen();
     g_previousHandler = qInstallMessageHandler(recordProblems);
-    int failures = 0;
+    int failed = 0;
     const QVector<GalleryDemo> demos = GalleryRegistry::demos();
     for (const GalleryDemo &demo : demos) {
         g_problems.clear();
         misses.take();
-        QString failure;
+        QStringList failures;
+        QStringList rawIds;
         QImage image;
         {
             GalleryStage stage;
             if (!stage.present(demo)) {
-                failure = QStringLiteral("not built");
+                failures.append(QStringLiteral("not built"));
             } else {
                 settle(150);
+                waitForPages(stage.demoChildren<QCefWebPage *>());
                 image = stage.grabDemo();
                 if (!paintsSomething(image))
-                    failure = QStringLiteral("painted nothing");
+                    failures.append(QStringLiteral("painted nothing"));
+                rawIds = rawIdsShown(stage.demoChildren<QWidget *>());
             }
         }
         settle(20);
-        if (failure.isEmpty() && !g_problems.isEmpty())
-            failure = QStringLiteral("Qt warned: ") + g_problems.join(QStringLiteral(" | "));
+        if (failures.isEmpty() && !g_problems.isEmpty())
+            failures.append(QStringLiteral("Qt warned: ") + g_problems.join(QStringLiteral(" | ")));
+        if (!rawIds.isEmpty()) {
+            failures.append(
+                QStringLiteral("text ids shown as they are, not looked up: ") + rawIds.join(QStringLiteral(", ")));
+        }
         const QStringList missed = misses.take();
         if (!missed.isEmpty()) {
-            if (!failure.isEmpty())
-                failure += QStringLiteral("; ");
-            failure += QStringLiteral("text ids missing from the gallery catalogue "
-                                      "(examples/gallery/translations/kivgallery_en.ts): ")
-                + missed.join(QStringLiteral(", "));
+            failures.append(QStringLiteral("text ids missing from the gallery catalogue "
+                                           "(examples/gallery/translations/kivgallery_en.ts): ")
+                + missed.join(QStringLiteral(", ")));
         }
+        const QString failure = failures.join(QStringLiteral("; "));
 
         const QString folder = directory + QLatin1Char('/') + demo.subsystem;
         QDir().mkpath(folder);
@@ -109,13 +174,13 @@ int runScreenshots(const QString &directory, MissingTextIds &misses)
         if (failure.isEmpty()) {
             std::printf("ok   %s/%s\n", qPrintable(demo.subsystem), qPrintable(demo.name));
         } else {
-            ++failures;
+            ++failed;
             std::printf("FAIL %s/%s: %s\n", qPrintable(demo.subsystem), qPrintable(demo.name), qPrintable(failure));
         }
     }
     qInstallMessageHandler(g_previousHandler);
-    std::printf("%d demos, %d failed; screenshots in %s\n", int(demos.size()), failures,
+    std::printf("%d demos, %d failed; screenshots in %s\n", int(demos.size()), failed,
         qPrintable(QDir(directory).absolutePath()));
     std::fflush(stdout);
-    return failures;
+    return failed;
 }

@@ -37,7 +37,7 @@ KIV_GALLERY_DEMO("assistant", "VoiceDescWidget", [](QWidget *stage) -> QWidget *
     QTimer::singleShot(0, speaking, [speaking] {
         speaking->flushFinalText(QStringLiteral("Open the timer. "));
         speaking->speakingText(QStringLiteral("Start the dice"));
-        speaking->speakingText(QStringLiteral("Start a dice, and roll <it> twice"));
+        speaking->speakingText(QStringLiteral("Start the dice and roll it twice"));
     });
     return area;
 });
@@ -49,7 +49,7 @@ KIV_GALLERY_DEMO("assistant", "MoxiToolTip", [](QWidget *stage) -> QWidget * {
     auto *below = new MoxiToolTip(1.0, false, area);
     below->setGeometry(100, 110, 200, 70);
     for (MoxiToolTip *tip : { above, below }) {
-        auto *text = new QLabel(QStringLiteral("Say \"open the timer\""), tip);
+        auto *text = new QLabel(QStringLiteral("Say \"timer\""), tip);
         text->setStyleSheet(QStringLiteral("background:transparent;color:#393939;"));
         text->setGeometry(24, tip == above ? 18 : 30, 160, 24);
     }
@@ -80,8 +80,7 @@ KIV_GALLERY_DEMO("assistant", "FeedBackWidget", [](QWidget *stage) -> QWidget * 
     auto *still = new FeedBackWidget(1.0, area);
     still->setFeedbackTip(QStringLiteral("The timer is running"));
     auto *scrolling = new FeedBackWidget(1.0, area);
-    scrolling->setFeedbackTip(
-        QStringLiteral("The board was saved to your documents; say \"open the board\" to see it again"));
+    scrolling->setFeedbackTip(QStringLiteral("Board saved to your files"));
     layout->addWidget(still);
     layout->addWidget(scrolling);
     return area;

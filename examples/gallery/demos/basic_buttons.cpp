@@ -292,6 +292,7 @@ KIV_GALLERY_DEMO("basic", "LanguageItemButton", [](QWidget *stage) -> QWidget * 
     for (int i = 0; i < 3; ++i) {
         auto *row = new LanguageItemButton(box);
         row->setLanguage(QString::fromUtf8(languages[i]));
+        row->setFixedHeight(40);
         row->setChecked(i == 0);
         layout->addWidget(row);
     }

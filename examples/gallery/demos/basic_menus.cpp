@@ -20,7 +20,7 @@ KIV_GALLERY_DEMO("basic", "KivCustomMenu", [](QWidget *stage) -> QWidget * {
     paste->setProperty("isHover", true);
     menu->addAction(QStringLiteral("Cut"))->setEnabled(false);
     menu->addSeparator();
-    menu->addAction(QStringLiteral("ID_Delete"));
+    menu->addAction(qtTrId("ID_Delete"));
     return menu->carpace(stage, 20);
 });
 

@@ -173,7 +173,7 @@ KIV_GALLERY_DEMO("basic", "MaskWrapperWidget", [](QWidget *stage) -> QWidget * {
     room->setStyleSheet(QStringLiteral("QLabel { background: #f4f6f8; color: #333333; padding: 12px; }"));
     auto *mask = new MaskWrapperWidget(room);
     mask->setGeometry(room->rect());
-    auto *panel = new QLabel(QStringLiteral("The teacher paused the lesson"));
+    auto *panel = new QLabel(QStringLiteral("Lesson paused"));
     panel->setAlignment(Qt::AlignCenter);
     panel->setFixedSize(260, 100);
     panel->setStyleSheet(QStringLiteral("QLabel { background: white; color: #232323; border-radius: 8px; }"));
@@ -186,6 +186,7 @@ KIV_GALLERY_DEMO("basic", "LoadingToast", [](QWidget *stage) -> QWidget * {
     // native window from the start, and every size change of it makes the
     // offscreen platform warn.
     LoadingToast toast;
+    toast.setToastText(QStringLiteral("Uploading slides"));
     toast.setSuccessOrLoading(true, true);
     toast.setProgress(0.6f);
     auto *picture = new QLabel(stage);

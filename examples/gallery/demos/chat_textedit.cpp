@@ -1,9 +1,9 @@
 #include "GalleryRegistry.h"
+#include "GallerySamples.h"
 
 #include "chat/ChatTextEdit.h"
 #include "chat/EmoteManager.h"
 
-#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
@@ -53,7 +53,7 @@ KIV_GALLERY_DEMO("chat", "ChatTextEdit", [](QWidget *stage) -> QWidget * {
     edit->insertImage(samplePicture());
     edit->textCursor().insertBlock();
     edit->insertPlainText(QStringLiteral("and the handout "));
-    edit->insertFile(QUrl::fromLocalFile(QCoreApplication::applicationFilePath()));
+    edit->insertFile(QUrl::fromLocalFile(gallerySample(QStringLiteral("Homework answers.pdf"))));
     return edit;
 });
 

@@ -102,8 +102,7 @@ KIV_GALLERY_DEMO("classroom", "NetworkCameraCompleteLineEdit", [](QWidget *stage
 });
 
 KIV_GALLERY_DEMO("classroom", "LMSShareQRCodeTipCard", [](QWidget *stage) -> QWidget * {
-    auto *card = new LMSShareQRCodeTipCard(
-        stage, QStringLiteral("Scan to hand in homework"), QStringLiteral("Copy mini program code"));
+    auto *card = new LMSShareQRCodeTipCard(stage, QStringLiteral("Hand in"), QStringLiteral("Copy code"));
     card->setQrcodePixmapPic(code(kMiniProgramUrl));
     card->setFixedSize(128, 190);
     return card;
@@ -145,10 +144,10 @@ KIV_GALLERY_DEMO("classroom", "LMSShareActivityInfoCardWidget", [](QWidget *stag
 
 KIV_GALLERY_DEMO("classroom", "LMSShareActivityInfoCardWidgetV2", [](QWidget *stage) -> QWidget * {
     auto *card = new LMSShareActivityInfoCardWidgetV2(stage, true);
-    card->setSchoolName(QStringLiteral("Riverside Middle School"), 150);
-    card->setActivityTitleTr(QStringLiteral("Reading log, week 12"));
+    card->setSchoolName(QStringLiteral("Riverside"), 150);
+    card->setActivityTitleTr(QStringLiteral("Week 12 log"));
     card->setActivityBanJiTr(QStringLiteral("English 8B"));
-    card->setActivityOperationTipTr(QStringLiteral("Press and hold the code to scan it and hand in"));
+    card->setActivityOperationTipTr(QStringLiteral("Hold to hand in"));
     card->setImageContent(codeImage(kActivityUrl, 240));
     card->setStyleSheet(QStringLiteral("#wrapperWidget{background:#E8F6F1;}"));
     card->setFixedSize(256, 420);

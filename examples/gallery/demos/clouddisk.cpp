@@ -1,4 +1,5 @@
 #include "GalleryRegistry.h"
+#include "GallerySamples.h"
 
 #include "clouddisk/CloudDiskFolderListDialog.h"
 #include "clouddisk/KivSaveFileToCloudDlg.h"
@@ -31,16 +32,14 @@ QLabel *pictureOf(QWidget *window, QWidget *stage)
 }
 
 KIV_GALLERY_DEMO("clouddisk", "SaveToCloudDiskWidget", [](QWidget *stage) -> QWidget * {
-    // The sample files are not on this machine, so each row ends at its
-    // local preparation, before anything would go out to a server; the
-    // picture shows them still running.
+    // The gallery's sample files: with no server behind it each row ends at
+    // its local preparation; the picture shows them still running.
     auto *panel = new SaveToCloudDiskWidget;
     panel->setFromData(false, 0);
     const auto prefix = QSharedPointer<CosUploadPathPrefixPod>::create(
         QStringLiteral("00"), 6, false, QString(), QString(), QString());
-    for (const char *name : { "/gallery/sample/Week 3 - Fractions.pptx", "/gallery/sample/Homework answers.pdf",
-             "/gallery/sample/Class photo.jpg" })
-        panel->addUploadItem(QString::fromUtf8(name), 0, prefix, true);
+    for (const char *name : { "Lesson plan.txt", "Homework answers.pdf", "Class photo.jpg" })
+        panel->addUploadItem(gallerySample(QString::fromUtf8(name)), 0, prefix, true);
     int share = 100;
     for (QProgressBar *bar : panel->findChildren<QProgressBar *>()) {
         bar->setValue(share);

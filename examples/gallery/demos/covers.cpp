@@ -7,6 +7,7 @@
 #include "CoreEngine.h"
 
 #include <QEventLoop>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -39,11 +40,18 @@ KIV_GALLERY_DEMO("covers", "IconGroupWidget", [](QWidget *stage) -> QWidget * {
     panel->setMinimumSize(680, 300);
     auto *layout = new QVBoxLayout(panel);
     auto *picker = new IconGroupWidget(panel);
+    auto *caption = new QLabel(QStringLiteral("Chosen cover:"), panel);
     auto *chosen = new QLabel(panel);
+    auto *row = new QHBoxLayout;
+    row->addWidget(caption);
+    row->addWidget(chosen);
+    row->addStretch();
     layout->addWidget(picker);
-    layout->addWidget(chosen);
-    QObject::connect(picker, &IconGroupWidget::currentSelectedImageChanged, chosen,
-        [chosen](const QPixmap &, const QUrl &url) { chosen->setText(url.toString()); });
+    layout->addLayout(row);
+    QObject::connect(
+        picker, &IconGroupWidget::currentSelectedImageChanged, chosen, [chosen](const QPixmap &picture, const QUrl &) {
+            chosen->setPixmap(picture.scaledToHeight(40, Qt::SmoothTransformation));
+        });
     picker->setCurrentSelected(0, 2);
     return panel;
 });

@@ -1,6 +1,7 @@
 // A shared window with its dialog while a no-focus window of the same
 // program covers it: the viewer sees the window and its dialog whole and in
 // place, without the cover.
+#include "GalleryPlacement.h"
 #include "GalleryRegistry.h"
 #include "GalleryShareViewer.h"
 
@@ -52,9 +53,10 @@ KIV_GALLERY_DEMO("screenshare", "WindowCapture", [](QWidget *stage) -> QWidget *
     cover->resize(120, 60);
 
     auto sender = std::make_shared<QPointer<ScreenShareCapture>>();
-    QObject::connect(button, &QPushButton::clicked, box, [box, room, lesson, dialog, cover, sender] {
+    QObject::connect(button, &QPushButton::clicked, box, [stage, box, room, lesson, dialog, cover, sender] {
         delete sender->data();
-        const QPoint origin = box->mapToGlobal(QPoint(box->width() + 20, 0));
+        // Beside the stage, where the screen under the lesson window shows the lesson.
+        const QPoint origin = galleryBesideStage(stage, QSize(300, 190));
         lesson->move(origin);
         dialog->move(origin + QPoint(160, 110));
         cover->move(origin + QPoint(40, 40));

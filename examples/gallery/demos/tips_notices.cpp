@@ -87,7 +87,7 @@ KIV_GALLERY_DEMO("tips", "BubbleTipsWidget", [](QWidget *stage) -> QWidget * {
     withButton->show(QStringLiteral("Students can now see the whiteboard you share."), 0);
     withButton->move(20, 20);
     auto *autoClose = new BubbleTipsWidget(true, page);
-    autoClose->show(QStringLiteral("Recording started"), 2);
+    autoClose->show(QStringLiteral("On air"), 2);
     autoClose->move(20, 160);
     return page;
 });

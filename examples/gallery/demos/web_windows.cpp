@@ -12,10 +12,14 @@
 #include "KivNetworkRequestUtil.h"
 
 #include <QFile>
+#include <QHBoxLayout>
+#include <QIcon>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QToolButton>
 
 namespace {
 
@@ -75,7 +79,9 @@ private:
                    "body { font-family: sans-serif; background: #f4f6fa; color: #1f2a44; margin: 24px; }"
                    "</style></head><body><h3>Homework for Monday</h3><p>Read chapter 4 and answer the"
                    " questions.</p><script>new QWebChannel(qt.webChannelTransport, function (c) {"
-                   "  c.objects.widget.pageLoadFinished(); });</script></body></html>";
+                   "  for (var name in c.objects) if (c.objects[name].pageLoadFinished) "
+                   "c.objects[name].pageLoadFinished();"
+                   "});</script></body></html>";
         }
         socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + type
             + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
@@ -95,10 +101,25 @@ private:
 class DemoWebDialog : public KivWebDialogBase
 {
 protected:
+    // The host's own title bar: the page's title and a close button.
     QWidget *createTitleBar() override
     {
+        // The bar starts in the shadow above the window's white body.
+        const QMargins &shadow = SHADOW_MARGINS;
         auto *bar = new QWidget(this);
-        bar->setFixedHeight(40);
+        bar->setFixedHeight(shadow.top() + 40);
+        auto *layout = new QHBoxLayout(bar);
+        layout->setContentsMargins(shadow.left() + 16, shadow.top(), shadow.right() + 8, 0);
+        auto *title = new QLabel(QStringLiteral("Homework for Monday"), bar);
+        title->setStyleSheet(QStringLiteral("font-weight: bold; color: #1f2a44;"));
+        auto *close = new QToolButton(bar);
+        close->setObjectName(QStringLiteral("galleryDialogClose"));
+        close->setAutoRaise(true);
+        close->setIcon(QIcon(QStringLiteral(":/gallery/images/close.svg")));
+        close->setToolTip(QStringLiteral("Close"));
+        connect(close, &QToolButton::clicked, this, &QWidget::close);
+        layout->addWidget(title, 1);
+        layout->addWidget(close);
         return bar;
     }
     KivWebWidgetBase *createWebWidget() override

@@ -122,8 +122,8 @@
         <translation>Class shop</translation>
     </message>
     <message id="ID_Vu_WaitSell">
-        <source>Not on sale </source>
-        <translation>Not on sale </translation>
+        <source>Off sale </source>
+        <translation>Off sale </translation>
     </message>
     <message id="ID_Vu_scrollEnd">
         <source>That is all</source>
@@ -132,6 +132,10 @@
     <message id="ID_borderbarwidget_OpenFile">
         <source>Open file</source>
         <translation>Open file</translation>
+    </message>
+    <message id="ID_Byte">
+        <source>bytes</source>
+        <translation>bytes</translation>
     </message>
     <message id="ID_Cancel">
         <source>Cancel</source>
@@ -582,16 +586,16 @@
         <translation>No unit theme</translation>
     </message>
     <message id="ID_LMS_Share_SupportCommitHomework">
-        <source>Scan to hand in homework</source>
-        <translation>Scan to hand in homework</translation>
+        <source>Hand in</source>
+        <translation>Hand in</translation>
     </message>
     <message id="ID_LMS_Share_CopyXiaoChengXu">
-        <source>Copy mini program code</source>
-        <translation>Copy mini program code</translation>
+        <source>Copy code</source>
+        <translation>Copy code</translation>
     </message>
     <message id="ID_LMS_Share_CopyQrCode">
-        <source>Copy QR code</source>
-        <translation>Copy QR code</translation>
+        <source>Copy QR</source>
+        <translation>Copy QR</translation>
     </message>
     <message id="ID_ShareToTemBrix">
         <source>Share in the app</source>
@@ -606,8 +610,8 @@
         <translation>Homework</translation>
     </message>
     <message id="ID_LMS_Share_LongPressScanCommitHomework">
-        <source>Press and hold to scan and hand in</source>
-        <translation>Press and hold to scan and hand in</translation>
+        <source>Hold to scan</source>
+        <translation>Hold to scan</translation>
     </message>
     <message id="ID_Common_DeadLineTime">
         <source>Deadline</source>

@@ -1,12 +1,15 @@
 // The screenshot run fails a demo that looks up text ids the gallery's
 // catalogue does not hold, naming the demo and the ids, whether the id is
-// shown in a widget or only painted.
+// shown in a widget or only painted, and one whose label or button shows an
+// id as it is, never looked up. It renders on a full-HD screen and keeps
+// a margin of the stage around the demo's widget.
 
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestGalleryIdCheck : public QObject
+class TestGalleryScreenshots : public QObject
 {
     Q_OBJECT
 
@@ -14,7 +17,9 @@ private slots:
     void initTestCase();
     void failingDemoNamesItsIds_data();
     void failingDemoNamesItsIds();
+    void rawIdShownFails();
     void demoWithCatalogueIdsPasses();
+    void pictureIsTheDemoWithAMargin();
     void runFailsWithTheCount();
 
 private:
@@ -23,19 +28,19 @@ private:
     int m_exitCode = -1;
 };
 
-void TestGalleryIdCheck::initTestCase()
+void TestGalleryScreenshots::initTestCase()
 {
     QVERIFY(m_shots.isValid());
     QProcess gallery;
     gallery.setProcessChannelMode(QProcess::SeparateChannels);
-    gallery.start(QStringLiteral(KIV_IDCHECK_GALLERY), { QStringLiteral("--screenshots"), m_shots.path() });
+    gallery.start(QStringLiteral(KIV_CHECK_GALLERY), { QStringLiteral("--screenshots"), m_shots.path() });
     QVERIFY(gallery.waitForFinished(60000));
     QCOMPARE(gallery.exitStatus(), QProcess::NormalExit);
     m_exitCode = gallery.exitCode();
     m_output = QString::fromUtf8(gallery.readAllStandardOutput());
 }
 
-void TestGalleryIdCheck::failingDemoNamesItsIds_data()
+void TestGalleryScreenshots::failingDemoNamesItsIds_data()
 {
     QTest::addColumn<QString>("demo");
     QTest::addColumn<QString>("id");
@@ -45,7 +50,7 @@ void TestGalleryIdCheck::failingDemoNamesItsIds_data()
                                   << "ID_gallerycheck_Painted";
 }
 
-void TestGalleryIdCheck::failingDemoNamesItsIds()
+void TestGalleryScreenshots::failingDemoNamesItsIds()
 {
     QFETCH(QString, demo);
     QFETCH(QString, id);
@@ -63,16 +68,35 @@ void TestGalleryIdCheck::failingDemoNamesItsIds()
     QVERIFY2(!line.contains(QStringLiteral("ID_Cancel")), qPrintable(line));
 }
 
-void TestGalleryIdCheck::demoWithCatalogueIdsPasses()
+void TestGalleryScreenshots::rawIdShownFails()
+{
+    const QString prefix = QStringLiteral("FAIL check/ShowsRawId: ");
+    const int at = m_output.indexOf(prefix);
+    QVERIFY2(at >= 0, qPrintable(m_output));
+    const QString line = m_output.mid(at, m_output.indexOf(QLatin1Char('\n'), at) - at);
+    QCOMPARE(line, prefix + QStringLiteral("text ids shown as they are, not looked up: ID_gallerycheck_Raw"));
+}
+
+void TestGalleryScreenshots::demoWithCatalogueIdsPasses()
 {
     QVERIFY2(m_output.contains(QStringLiteral("ok   check/AllKnown\n")), qPrintable(m_output));
 }
 
-void TestGalleryIdCheck::runFailsWithTheCount()
+void TestGalleryScreenshots::pictureIsTheDemoWithAMargin()
 {
-    QCOMPARE(m_exitCode, 1);
-    QVERIFY2(m_output.contains(QStringLiteral("3 demos, 2 failed")), qPrintable(m_output));
+    QVERIFY2(m_output.contains(QStringLiteral("ok   check/QuarterOfTheScreen\n")), qPrintable(m_output));
+    const QImage picture(m_shots.filePath(QStringLiteral("check/QuarterOfTheScreen.png")));
+    QCOMPARE(picture.size(), QSize(1920 / 4 + 2 * 16, 1080 / 4 + 2 * 16));
+    // The margin shows the stage, the middle the demo's white label.
+    QVERIFY(picture.pixelColor(4, 4) != QColor(Qt::white));
+    QCOMPARE(picture.pixelColor(20, 20), QColor(Qt::white));
 }
 
-QTEST_MAIN(TestGalleryIdCheck)
-#include "tst_galleryidcheck.moc"
+void TestGalleryScreenshots::runFailsWithTheCount()
+{
+    QCOMPARE(m_exitCode, 1);
+    QVERIFY2(m_output.contains(QStringLiteral("5 demos, 3 failed")), qPrintable(m_output));
+}
+
+QTEST_MAIN(TestGalleryScreenshots)
+#include "tst_galleryscreenshots.moc"

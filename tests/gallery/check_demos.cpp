@@ -1,12 +1,16 @@
-// Demos of the text-id check: one shows an id the catalogue lacks, one only
-// paints one, one uses catalogue ids alone.
+// Demos of the screenshot run's checks: one shows an id the catalogue lacks,
+// one only paints one, one shows an id it never looked up, one uses catalogue
+// ids alone; one is sized from the screen it is shown on.
 
 #include "GalleryRegistry.h"
 
 #include "basic/TrId.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -37,8 +41,23 @@ KIV_GALLERY_DEMO("check", "PaintsMissingId", [](QWidget *stage) -> QWidget * {
     return widget;
 });
 
+KIV_GALLERY_DEMO("check", "ShowsRawId", [](QWidget *stage) -> QWidget * {
+    // The id itself as the button's text: no lookup happens.
+    auto *button = new QPushButton(QStringLiteral("ID_gallerycheck_Raw"), stage);
+    button->setFixedSize(200, 40);
+    return button;
+});
+
 KIV_GALLERY_DEMO("check", "AllKnown", [](QWidget *stage) -> QWidget * {
     auto *label = new QLabel(trId("ID_Cancel"), stage);
     label->setStyleSheet(QStringLiteral("background: white;"));
     return label;
+});
+
+KIV_GALLERY_DEMO("check", "QuarterOfTheScreen", [](QWidget *stage) -> QWidget * {
+    auto *widget = new QLabel(trId("ID_Cancel"), stage);
+    widget->setStyleSheet(QStringLiteral("background: white;"));
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    widget->setFixedSize(screen.width() / 4, screen.height() / 4);
+    return widget;
 });
