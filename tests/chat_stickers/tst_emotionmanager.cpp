@@ -339,7 +339,7 @@ void TestEmotionManagerPasses::hostileCatalogueEndsWithinBound()
     QFETCH(HostileHttpServer::Kind, hostile);
     serveCatalogue({ group(1, QString(), {}) });
     auto manager = startManager();
-    KivEmotionFetch::setTimeoutMs(1500);
+    KivEmotionFetch::setTimeoutMs(HostileHttpServer::endsByTime(hostile) ? 1500 : 0);
     m_server->serveHostile(kCataloguePath, hostile);
     QElapsedTimer clock;
     clock.start();
@@ -358,7 +358,7 @@ void TestEmotionManagerPasses::hostilePictureEndsWithinBound_data()
 void TestEmotionManagerPasses::hostilePictureEndsWithinBound()
 {
     QFETCH(HostileHttpServer::Kind, hostile);
-    KivEmotionFetch::setTimeoutMs(1500);
+    KivEmotionFetch::setTimeoutMs(HostileHttpServer::endsByTime(hostile) ? 1500 : 0);
     m_server->serveHostile(QStringLiteral("/t/10.png"), hostile);
     serveFile(QStringLiteral("/s/10.gif"), "GIF89a-ten", "image/gif");
     serveCatalogue({ group(1, QString(), { sticker(10, QStringLiteral("t/10.png"), QStringLiteral("s/10.gif")) }) });

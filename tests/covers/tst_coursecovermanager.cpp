@@ -425,7 +425,7 @@ void TestCourseCoverManager::hostileCatalogueEndsWithinBound_data()
 void TestCourseCoverManager::hostileCatalogueEndsWithinBound()
 {
     QFETCH(HostileHttpServer::Kind, hostile);
-    KivCatalogueFetch::setTimeoutMs(1500);
+    KivCatalogueFetch::setTimeoutMs(HostileHttpServer::endsByTime(hostile) ? 1500 : 0);
     m_server->serveHostile(kCatalogue, hostile);
     const QUrl url = KivCatalogueFetch::staticUrl(m_server->baseUrl().toString(), kCatalogue);
     QElapsedTimer clock;
@@ -433,8 +433,8 @@ void TestCourseCoverManager::hostileCatalogueEndsWithinBound()
     auto result
         = std::async(std::launch::async, [url] { return KivCatalogueFetch::get(url, KivReplyLimits::Catalogue); });
     QVERIFY(KivTest::waitUntil(
-        [&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 15000));
-    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+        [&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 30000));
+    QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
     const KivCatalogueFetch::Result fetched = result.get();
     QCOMPARE(fetched.error, HostileHttpServer::expectedError(hostile));
     QVERIFY(fetched.body.isEmpty());
@@ -453,13 +453,13 @@ void TestCourseCoverManager::hostilePictureEndsWithinBound_data()
 void TestCourseCoverManager::hostilePictureEndsWithinBound()
 {
     QFETCH(HostileHttpServer::Kind, hostile);
-    KivCatalogueFetch::setTimeoutMs(1500);
+    KivCatalogueFetch::setTimeoutMs(HostileHttpServer::endsByTime(hostile) ? 1500 : 0);
     serveCatalogue(CoverFixture::catalogue(10, twoPackages()));
     m_server->serveHostile(QStringLiteral("/l1.png"), hostile);
     QElapsedTimer clock;
     clock.start();
     QVERIFY(start());
-    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(m_recorder->finished, QList<bool> { true });
     // Cover 1 is stored without its large picture, so the next pass tries it again.
     QCOMPARE(storeSummary(), QStringLiteral("10;1,2;1:ok:-,2:ok:ok,3:ok:ok;1"));

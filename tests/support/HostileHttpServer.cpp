@@ -76,6 +76,11 @@ int HostileHttpServer::expectedError(Kind kind)
     return -1;
 }
 
+bool HostileHttpServer::endsByTime(Kind kind)
+{
+    return expectedError(kind) == QNetworkReply::TimeoutError;
+}
+
 void HostileHttpServer::addRows(const QList<Kind> &kinds)
 {
     QTest::addColumn<Kind>("hostile");

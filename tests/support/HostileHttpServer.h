@@ -42,6 +42,10 @@ public:
     // which arrives whole.
     static int expectedError(Kind kind);
 
+    // Whether a bounded client ends the answer by its time bound; the other
+    // kinds end at once or by the size bound, whatever the time bound.
+    static bool endsByTime(Kind kind);
+
     // Rows of a _data() table, one per kind, in the column "hostile".
     static void addRows(const QList<Kind> &kinds);
     static QList<Kind> networkKinds();

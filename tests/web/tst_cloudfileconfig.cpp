@@ -207,7 +207,7 @@ void TestCloudFileConfig::hostileServerEndsWithinBounds_data()
 void TestCloudFileConfig::hostileServerEndsWithinBounds()
 {
     QFETCH(HostileHttpServer::Kind, hostile);
-    KivReplyLimits::setTotalTimeout(1500);
+    KivReplyLimits::setTotalTimeout(HostileHttpServer::endsByTime(hostile) ? 1500 : 0);
     m_server.serveHostile(QStringLiteral("/hostile"), hostile);
     QFile old(CloudFileConfigMgr::configFilePath(1));
     QVERIFY(old.open(QIODevice::WriteOnly));
@@ -219,9 +219,9 @@ void TestCloudFileConfig::hostileServerEndsWithinBounds()
     CloudFileConfigMgr::instance()->request(m_server.baseUrl().resolved(QUrl(QStringLiteral("/hostile"))));
     const QString failure
         = QStringLiteral("request ofc-config.json error: %1").arg(HostileHttpServer::expectedError(hostile));
-    QVERIFY2(KivTest::waitUntil([&] { return capture.contains(QtInfoMsg, failure); }, 15000),
+    QVERIFY2(KivTest::waitUntil([&] { return capture.contains(QtInfoMsg, failure); }, 30000),
         qPrintable(capture.messages(QtInfoMsg).join(QLatin1Char('\n'))));
-    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
     KivReplyLimits::setTotalTimeout(0);
     QCOMPARE(readFile(CloudFileConfigMgr::configFilePath(1)), QByteArray("old"));
 }

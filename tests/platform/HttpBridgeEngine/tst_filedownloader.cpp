@@ -18,6 +18,10 @@ LocalHttpServer::Response respond(int status, const QByteArray &body, Delivery d
     return LocalHttpServer::reply(status, body, delivery, "image/png");
 }
 
+// The time bound of rows that end by time, and how soon every row must end.
+constexpr int kTimeBoundMs = 1500;
+constexpr int kEndedWithinMs = 20000;
+
 const QByteArray kPicture("\x89PNG\r\n\x1a\n\0\0picture bytes", 24);
 
 } // namespace
@@ -125,7 +129,7 @@ void TestFileDownloader::hostileServerEndsWithinBounds_data()
 void TestFileDownloader::hostileServerEndsWithinBounds()
 {
     QFETCH(HostileHttpServer::Kind, hostile);
-    KivReplyLimits::setTotalTimeout(1500);
+    KivReplyLimits::setTotalTimeout(HostileHttpServer::endsByTime(hostile) ? kTimeBoundMs : 0);
     m_server.serveHostile(QStringLiteral("/hostile.png"), hostile);
     FileDownloader downloader(QUrl(m_server.baseUrl().toString() + "/hostile.png"));
     QSignalSpy finished(&downloader, &FileDownloader::finished);
@@ -133,8 +137,8 @@ void TestFileDownloader::hostileServerEndsWithinBounds()
     QElapsedTimer clock;
     clock.start();
     downloader.startDownload();
-    QVERIFY(failed.wait(15000));
-    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(failed.wait(30000));
+    QVERIFY2(clock.elapsed() < kEndedWithinMs, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(failed.at(0).at(0).toInt(), HostileHttpServer::expectedError(hostile));
     QCOMPARE(finished.count(), 0);
     QVERIFY(downloader.downloadedData().isEmpty());

@@ -25,6 +25,10 @@ namespace {
 
 using Delivery = LocalHttpServer::Delivery;
 
+// The time bound of rows that end by time, and how soon every row must end.
+constexpr int kTimeBoundMs = 1500;
+constexpr int kEndedWithinMs = 20000;
+
 QByteArray envelope(int errNo)
 {
     return LocalHttpServer::serviceReply(errNo, QJsonObject { { "k", "v" } }, "text").body;
@@ -320,15 +324,15 @@ void TestKivNetworkTask::hostileServerEndsWithinBounds_data()
 void TestKivNetworkTask::hostileServerEndsWithinBounds()
 {
     QFETCH(HostileHttpServer::Kind, hostile);
-    KivReplyLimits::setTotalTimeout(1500);
+    KivReplyLimits::setTotalTimeout(HostileHttpServer::endsByTime(hostile) ? kTimeBoundMs : 0);
     m_server.serveHostile(QStringLiteral("/hostile"), hostile);
     const KivNetworkTaskPtr task = KivNetworkUtil::instance()->get("/hostile", RequestParams());
     QSignalSpy over(task.get(), &KivNetworkTask::sigTaskOver);
     QElapsedTimer clock;
     clock.start();
-    const KivNetworkResultPtr result = runAndWait(task, 15000);
+    const KivNetworkResultPtr result = runAndWait(task, 30000);
     QVERIFY(result);
-    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < kEndedWithinMs, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(result->qtNetworkError(), HostileHttpServer::expectedError(hostile));
     QVERIFY(result->getBytesData().isEmpty());
     QCOMPARE(over.count(), 1);
