@@ -1,4 +1,4 @@
-#include "LocalHttpServer.h"
+#include "HostileHttpServer.h"
 #include "MessageCapture.h"
 #include "TestEmotionManager.h"
 
@@ -62,6 +62,10 @@ private slots:
     void unreadableCatalogueKeepsPackages();
     void catalogueWithoutAnswerStillFinishes();
     void catalogueErrorFinishesUntouched();
+    void hostileCatalogueEndsWithinBound_data();
+    void hostileCatalogueEndsWithinBound();
+    void hostilePictureEndsWithinBound_data();
+    void hostilePictureEndsWithinBound();
     void itemTaskFetchesBothParts();
     void itemTaskIgnoresIncompleteRequests();
     void itemTaskFailuresStillWriteAndSignal();
@@ -70,13 +74,14 @@ private slots:
 private:
     void serveCatalogue(const QJsonArray &groups, const QJsonValue &updateTime = QJsonValue(1000));
     void serveFile(const QString &path, const QByteArray &body, const QByteArray &type = "image/png");
-    // Constructs the manager and waits for the pass it starts.
+    // Constructs the manager and waits for the pass it starts; null when
+    // that pass did not end.
     std::unique_ptr<TestEmotionManager> startManager();
     bool runPass(TestEmotionManager &manager);
     int hits(const QString &path) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<LocalHttpServer> m_server;
+    std::unique_ptr<HostileHttpServer> m_server;
     QByteArray m_catalogue;
 };
 
@@ -85,7 +90,7 @@ void TestEmotionManagerPasses::init()
     m_dir = std::make_unique<QTemporaryDir>();
     KivBaseUtils::setServer2path(m_dir->path());
     KivEngine::CoreEngine::instance()->setCurrentUserId(7);
-    m_server = std::make_unique<LocalHttpServer>();
+    m_server = std::make_unique<HostileHttpServer>();
     QVERIFY(m_server->listen());
     KivEngine::CoreEngine::instance()->setServerAddresses(QUrl(), m_server->baseUrl(), QUrl());
     m_server->on("GET", kCataloguePath,
@@ -116,16 +121,18 @@ void TestEmotionManagerPasses::serveFile(const QString &path, const QByteArray &
 
 std::unique_ptr<TestEmotionManager> TestEmotionManagerPasses::startManager()
 {
+    // The store's set-up (a key derivation per thread) takes seconds under
+    // the sanitizers on a loaded machine.
     auto manager = std::make_unique<TestEmotionManager>();
-    if (!KivTest::waitForSignal(manager.get(), &EmotionManager::requestPackagesFinished, 10000))
-        qWarning("the first pass did not end");
+    if (!KivTest::waitForSignal(manager.get(), &EmotionManager::requestPackagesFinished))
+        return nullptr;
     return manager;
 }
 
 bool TestEmotionManagerPasses::runPass(TestEmotionManager &manager)
 {
     manager.requestPackages();
-    return KivTest::waitForSignal(&manager, &EmotionManager::requestPackagesFinished, 10000);
+    return KivTest::waitForSignal(&manager, &EmotionManager::requestPackagesFinished);
 }
 
 int TestEmotionManagerPasses::hits(const QString &path) const
@@ -147,6 +154,7 @@ void TestEmotionManagerPasses::firstStartFetchesEverything()
     serveFile(QStringLiteral("/s/11.gif"), "GIF89a-eleven", "image/gif");
 
     auto manager = startManager();
+    QVERIFY(manager);
     QCOMPARE(hits(kCataloguePath), 1);
     // The three address forms as built: "g/1.png" gains a slash, "/g/2.png"
     // and "/t/10.png" keep theirs, content always gets one.
@@ -180,6 +188,7 @@ void TestEmotionManagerPasses::unchangedPassFetchesOnlyPackageIcons()
     serveFile(QStringLiteral("/t/10.jpg"), pictureBytes("JPEG", Qt::white), "image/jpeg");
     serveFile(QStringLiteral("/s/10.gif"), "GIF89a-ten", "image/gif");
     auto manager = startManager();
+    QVERIFY(manager);
     m_server->clearRequests();
 
     QVERIFY(runPass(*manager));
@@ -200,6 +209,7 @@ void TestEmotionManagerPasses::changedThumbnailKeepsContent()
     serveFile(QStringLiteral("/t/b.png"), pictureBytes("PNG", Qt::green));
     serveFile(QStringLiteral("/s/10.gif"), "GIF89a-ten", "image/gif");
     auto manager = startManager();
+    QVERIFY(manager);
     m_server->clearRequests();
 
     serveCatalogue(
@@ -218,6 +228,7 @@ void TestEmotionManagerPasses::vanishedPackageKeepsItsStickers()
 {
     serveCatalogue({ group(1, QString(), { sticker(10, QString(), QString()) }), group(2, QString(), {}) });
     auto manager = startManager();
+    QVERIFY(manager);
     serveCatalogue({ group(2, QString(), {}) });
     QVERIFY(runPass(*manager));
     std::vector<std::shared_ptr<EmotionPackage>> packages;
@@ -233,6 +244,7 @@ void TestEmotionManagerPasses::missingUpdateTimeWritesZero()
 {
     serveCatalogue({ group(1, QString(), { sticker(10, QString(), QString()) }) }, QJsonValue(QJsonValue::Undefined));
     auto manager = startManager();
+    QVERIFY(manager);
     std::shared_ptr<EmotionPackage> package;
     manager->queryEmotionPackage(1, package);
     QVERIFY(package);
@@ -246,6 +258,7 @@ void TestEmotionManagerPasses::invalidIconAddressSendsNothing()
 {
     serveCatalogue({ group(1, QStringLiteral("http://[::1"), {}) });
     auto manager = startManager();
+    QVERIFY(manager);
     QCOMPARE(m_server->requests().size(), 1);
     std::shared_ptr<EmotionPackage> package;
     manager->queryEmotionPackage(1, package);
@@ -275,6 +288,7 @@ void TestEmotionManagerPasses::halfDownloadsStoreNothing()
     serveFile(QStringLiteral("/t/10.png"), pictureBytes("PNG", Qt::red));
     serveCatalogue({ group(1, QString(), { sticker(10, QStringLiteral("t/10.png"), QStringLiteral("s/10.gif")) }) });
     auto manager = startManager();
+    QVERIFY(manager);
     PEmotionItem stored;
     manager->queryEmotionItem(1, 10, stored);
     QVERIFY(stored);
@@ -291,6 +305,7 @@ void TestEmotionManagerPasses::unreadableCatalogueKeepsPackages()
 {
     serveCatalogue({ group(1, QString(), {}) });
     auto manager = startManager();
+    QVERIFY(manager);
     m_catalogue = "<html>maintenance</html>";
     MessageCapture capture;
     QVERIFY(runPass(*manager));
@@ -302,21 +317,24 @@ void TestEmotionManagerPasses::unreadableCatalogueKeepsPackages()
 
 void TestEmotionManagerPasses::catalogueWithoutAnswerStillFinishes()
 {
+    serveCatalogue({});
+    auto manager = startManager();
+    QVERIFY(manager);
     m_server->on("GET", kCataloguePath, [](const LocalHttpServer::Request &) {
         return LocalHttpServer::reply(200, QByteArray(), LocalHttpServer::Delivery::Never);
     });
     KivEmotionFetch::setTimeoutMs(300);
-    QElapsedTimer timer;
-    timer.start();
-    auto manager = startManager();
-    QVERIFY(timer.elapsed() < 5000);
-    QCOMPARE(hits(kCataloguePath), 1);
+    // The pass's wait is far shorter than the default time-out of 300 s: the
+    // lowered one ended it.
+    QVERIFY(runPass(*manager));
+    QCOMPARE(hits(kCataloguePath), 2);
 }
 
 void TestEmotionManagerPasses::catalogueErrorFinishesUntouched()
 {
     serveCatalogue({ group(1, QString(), {}) });
     auto manager = startManager();
+    QVERIFY(manager);
     m_server->on("GET", kCataloguePath,
         [](const LocalHttpServer::Request &) { return LocalHttpServer::reply(404, QByteArray("{}")); });
     QVERIFY(runPass(*manager));
@@ -325,10 +343,55 @@ void TestEmotionManagerPasses::catalogueErrorFinishesUntouched()
     QCOMPARE(packages.size(), size_t(1));
 }
 
+void TestEmotionManagerPasses::hostileCatalogueEndsWithinBound_data()
+{
+    HostileHttpServer::addRows(HostileHttpServer::networkKinds());
+}
+
+void TestEmotionManagerPasses::hostileCatalogueEndsWithinBound()
+{
+    QFETCH(HostileHttpServer::Kind, hostile);
+    serveCatalogue({ group(1, QString(), {}) });
+    auto manager = startManager();
+    KivEmotionFetch::setTimeoutMs(HostileHttpServer::endsByTime(hostile) ? 1500 : 0);
+    m_server->serveHostile(kCataloguePath, hostile);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(runPass(*manager));
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    std::vector<std::shared_ptr<EmotionPackage>> packages;
+    manager->queryEmotionPackages(packages);
+    QCOMPARE(packages.size(), size_t(1));
+}
+
+void TestEmotionManagerPasses::hostilePictureEndsWithinBound_data()
+{
+    HostileHttpServer::addRows(HostileHttpServer::networkKinds() << HostileHttpServer::Kind::PictureBomb);
+}
+
+void TestEmotionManagerPasses::hostilePictureEndsWithinBound()
+{
+    QFETCH(HostileHttpServer::Kind, hostile);
+    KivEmotionFetch::setTimeoutMs(HostileHttpServer::endsByTime(hostile) ? 1500 : 0);
+    m_server->serveHostile(QStringLiteral("/t/10.png"), hostile);
+    serveFile(QStringLiteral("/s/10.gif"), "GIF89a-ten", "image/gif");
+    serveCatalogue({ group(1, QString(), { sticker(10, QStringLiteral("t/10.png"), QStringLiteral("s/10.gif")) }) });
+    QElapsedTimer clock;
+    clock.start();
+    auto manager = startManager();
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    PEmotionItem stored;
+    manager->queryEmotionItem(1, 10, stored);
+    QVERIFY(stored);
+    QVERIFY(stored->icon.isNull());
+    QCOMPARE(stored->data.data(), QByteArray("GIF89a-ten"));
+}
+
 void TestEmotionManagerPasses::itemTaskFetchesBothParts()
 {
     serveCatalogue({});
     auto manager = startManager();
+    QVERIFY(manager);
     serveFile(QStringLiteral("/t/5.png"), pictureBytes("PNG", Qt::red));
     serveFile(QStringLiteral("/s/5.gif"), "GIF89a-five", "image/gif");
     auto item = std::make_shared<EmotionItem>();
@@ -360,6 +423,7 @@ void TestEmotionManagerPasses::itemTaskIgnoresIncompleteRequests()
 {
     serveCatalogue({});
     auto manager = startManager();
+    QVERIFY(manager);
     m_server->clearRequests();
     QSignalSpy done(manager.get(), &EmotionManager::downloadEmotionItemFinished);
     manager->downloadEmotionItem(PEmotionItem());
@@ -379,16 +443,18 @@ void TestEmotionManagerPasses::itemTaskFailuresStillWriteAndSignal()
 {
     serveCatalogue({});
     auto manager = startManager();
+    QVERIFY(manager);
     auto item = std::make_shared<EmotionItem>();
     item->id = 4;
     item->pkgId = 2;
     item->iconUrl = QUrl(QStringLiteral("t/missing.png"));
-    item->dataUrl = QUrl(QStringLiteral("s/missing.gif"));
+    // The query may hold a signature, which stays out of the log.
+    item->dataUrl = QUrl(QStringLiteral("s/missing.gif?sig=secret"));
     item->data.setData(QByteArray("kept"));
     MessageCapture capture;
     QSignalSpy done(manager.get(), &EmotionManager::downloadEmotionItemFinished);
     manager->downloadEmotionItem(item);
-    QVERIFY(done.wait(10000));
+    QVERIFY(done.wait(KivTest::kWaitMs));
     QCOMPARE(done.first().first().value<PEmotionItem>().get(), item.get());
     const QStringList warnings = capture.messages(QtWarningMsg);
     QCOMPARE(warnings.size(), 2);
@@ -403,6 +469,7 @@ void TestEmotionManagerPasses::releasedManagerRunsNothing()
 {
     serveCatalogue({});
     auto manager = startManager();
+    QVERIFY(manager);
     manager->release();
     m_server->clearRequests();
     MessageCapture capture;

@@ -410,7 +410,7 @@ void WebSubWindow::setCbKeyData(const QString &cbKeyData)
 void WebSubWindow::loadUrl(const QString &url)
 {
     m_url = url;
-    qInfo().noquote() << QStringLiteral("===homework sub widget print:") + url;
+    qInfo().noquote() << QStringLiteral("===homework sub widget print:") + KivUtils::loggableAddress(QUrl(url));
     if (m_urlBar)
         m_urlBar->setText(url);
     m_webView->load(QUrl(url), QString());
