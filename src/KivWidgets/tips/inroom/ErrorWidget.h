@@ -6,7 +6,9 @@
 
 #include <memory>
 
-struct ErrorWidgetUi;
+namespace Ui {
+class ErrorWidget;
+}
 
 // Stands in for content that failed to load: a picture row, a grey hint and
 // optionally a reload link. Picture and look come from the theme's style sheet.
@@ -15,7 +17,8 @@ class KIVWIDGETS_EXPORT ErrorWidget : public QWidget
     Q_OBJECT
 
 public:
-    enum Theme { Classroom = 0, IM = 1 };
+    // A fixed underlying type: values beyond the known ones are valid and ignored.
+    enum Theme : int { Classroom = 0, IM = 1 };
     Q_ENUM(Theme)
 
     explicit ErrorWidget(QWidget *parent = nullptr);
@@ -38,5 +41,5 @@ private slots:
     void onLinkActivated(const QString &link);
 
 private:
-    std::unique_ptr<ErrorWidgetUi> m_ui;
+    std::unique_ptr<Ui::ErrorWidget> m_ui;
 };
