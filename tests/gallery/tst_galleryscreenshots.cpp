@@ -1,7 +1,8 @@
 // The screenshot run fails a demo that looks up text ids the gallery's
 // catalogue does not hold, naming the demo and the ids, whether the id is
 // shown in a widget or only painted, and one whose label or button shows an
-// id as it is, never looked up. It renders on a full-HD screen and keeps
+// id as it is, never looked up, and one that opens pictures no resource
+// holds. It renders on a full-HD screen and keeps
 // a margin of the stage around the demo's widget.
 
 #include <QImage>
@@ -18,6 +19,7 @@ private slots:
     void failingDemoNamesItsIds_data();
     void failingDemoNamesItsIds();
     void rawIdShownFails();
+    void missingPicturesFail();
     void demoWithCatalogueIdsPasses();
     void pictureIsTheDemoWithAMargin();
     void runFailsWithTheCount();
@@ -77,6 +79,18 @@ void TestGalleryScreenshots::rawIdShownFails()
     QCOMPARE(line, prefix + QStringLiteral("text ids shown as they are, not looked up: ID_gallerycheck_Raw"));
 }
 
+void TestGalleryScreenshots::missingPicturesFail()
+{
+    const QString prefix = QStringLiteral("FAIL check/OpensMissingPictures: ");
+    const int at = m_output.indexOf(prefix);
+    QVERIFY2(at >= 0, qPrintable(m_output));
+    const QString line = m_output.mid(at, m_output.indexOf(QLatin1Char('\n'), at) - at);
+    QCOMPARE(line,
+        prefix
+            + QStringLiteral("resource paths missing from the gallery (examples/gallery/resources, "
+                             "make_resources.py): :/gallerycheck/absent.png, :/gallerycheck/absent_border.png"));
+}
+
 void TestGalleryScreenshots::demoWithCatalogueIdsPasses()
 {
     QVERIFY2(m_output.contains(QStringLiteral("ok   check/AllKnown\n")), qPrintable(m_output));
@@ -95,7 +109,7 @@ void TestGalleryScreenshots::pictureIsTheDemoWithAMargin()
 void TestGalleryScreenshots::runFailsWithTheCount()
 {
     QCOMPARE(m_exitCode, 1);
-    QVERIFY2(m_output.contains(QStringLiteral("5 demos, 3 failed")), qPrintable(m_output));
+    QVERIFY2(m_output.contains(QStringLiteral("6 demos, 4 failed")), qPrintable(m_output));
 }
 
 QTEST_MAIN(TestGalleryScreenshots)
