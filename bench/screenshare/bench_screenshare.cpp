@@ -4,9 +4,9 @@
 // differ only in bits QImage::pixel does not read, and other pixel formats),
 // a QImage::pixel walk for reference, per-tile encoding, and one sender
 // cycle with 5 % of the tiles changed. The methods run interleaved in rounds
-// in one process; each comparison prints min and median of its per-round
-// ratio to a whole-frame memcmp of equal frames of its format, timed in the
-// same round.
+// in one process; a comparison's round is the fastest of a few calls, each
+// timed apart, and it prints min and median of its per-round ratio to a
+// whole-frame memcmp of equal frames of its format, timed in the same round.
 #include "BenchRounds.h"
 
 #include "screenshare/ScreenShareCapture.h"
@@ -20,15 +20,18 @@
 #include <QLoggingCategory>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <limits>
 
 namespace {
 
 const QSize kFrame(1920, 1080);
 const int kQuality = -1; // Qt's default for each format, as ScreenShareCaptureParams has it
 constexpr int kRounds = 15;
-constexpr int kRepeats = 4; // calls a round, so that one call's noise counts less
+constexpr int kRepeats = 4; // calls a round, each timed apart; the round counts the fastest
 
 volatile int g_sink = 0;
 
@@ -102,33 +105,37 @@ QImage unusedBitsSet(const QImage &frame)
     return copy;
 }
 
+// The fastest of kRepeats calls, each timed on its own: one slow call (a
+// neighbour's burst) does not hide in a sum.
+qint64 bestOfRepeats(const std::function<void()> &call)
+{
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < kRepeats; ++i)
+        best = std::min(best, BenchRounds::timeIt(call));
+    return best;
+}
+
 qint64 timeCompare(const QImage &previous, const QImage &current, const ShareTileGrid &grid)
 {
-    return BenchRounds::timeIt([&] {
-        for (int i = 0; i < kRepeats; ++i)
-            g_sink = g_sink + int(changedShareTiles(previous, current, grid).size());
-    });
+    return bestOfRepeats([&] { g_sink = g_sink + int(changedShareTiles(previous, current, grid).size()); });
 }
 
 qint64 timeMemcmp(const QImage &previous, const QImage &current)
 {
-    return BenchRounds::timeIt([&] {
-        for (int i = 0; i < kRepeats; ++i)
-            g_sink = g_sink + std::memcmp(previous.constBits(), current.constBits(), size_t(previous.sizeInBytes()));
+    return bestOfRepeats([&] {
+        g_sink = g_sink + std::memcmp(previous.constBits(), current.constBits(), size_t(previous.sizeInBytes()));
     });
 }
 
 qint64 timePixelWalk(const QImage &previous, const QImage &current)
 {
-    return BenchRounds::timeIt([&] {
-        for (int i = 0; i < kRepeats; ++i) {
-            int differing = 0;
-            for (int y = 0; y < previous.height(); ++y) {
-                for (int x = 0; x < previous.width(); ++x)
-                    differing += previous.pixel(x, y) != current.pixel(x, y);
-            }
-            g_sink = g_sink + differing;
+    return bestOfRepeats([&] {
+        int differing = 0;
+        for (int y = 0; y < previous.height(); ++y) {
+            for (int x = 0; x < previous.width(); ++x)
+                differing += previous.pixel(x, y) != current.pixel(x, y);
         }
+        g_sink = g_sink + differing;
     });
 }
 

@@ -1,9 +1,13 @@
-// Speed of the X11 screen back ends against a Qt grab of a 1080p screen: the
-// MIT-SHM read alone, with one copy into a kept QImage and into a new one per
-// frame; an unchanged screen through the DXGI slot against a Qt grab and tile
-// compare; a composed frame of ten windows. The methods take turns in rounds;
-// each line gives the time per frame and the min and median of the per-round
+// Speed of the X11 screen back ends against a Qt grab of a 1080p screen.
+// Every slot is timed on a changing screen: before each frame the whole
+// screen is drawn over in a new colour (not counted), so the damage-tracking
+// slot has a new frame each time. The composited slot, the default under X,
+// comes first; then the damage-tracking slot, the MIT-SHM slot, the MIT-SHM
+// read alone, and an unchanged screen through the damage-tracking slot and
+// through a Qt grab and tile compare. The methods take turns in rounds; each
+// line gives the time per frame and the min and median of the per-round
 // ratio to the Qt grab.
+#include "screenshare/DWMScreenCapture.h"
 #include "screenshare/DXGICapture.h"
 #include "screenshare/ScreenShareTiles.h"
 
@@ -21,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -56,18 +61,25 @@ private:
 
 struct Method {
     const char *name;
+    std::function<void()> before; // not counted
     std::function<void()> frame;
     std::vector<double> ratios;
     std::vector<double> ms;
 };
 
-double timeFrames(const std::function<void()> &frame)
+// Milliseconds a frame; what comes before each frame is not counted.
+double timeFrames(const std::function<void()> &before, const std::function<void()> &frame)
 {
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < kFramesPerRound; ++i)
+    qint64 ns = 0;
+    for (int i = 0; i < kFramesPerRound; ++i) {
+        if (before)
+            before();
+        QElapsedTimer timer;
+        timer.start();
         frame();
-    return double(timer.nsecsElapsed()) / 1e6 / kFramesPerRound;
+        ns += timer.nsecsElapsed();
+    }
+    return double(ns) / 1e6 / kFramesPerRound;
 }
 
 double median(std::vector<double> v)
@@ -100,7 +112,6 @@ int main(int argc, char **argv)
 
     XcbDisplay display;
     ShmImage shm(display, full.size());
-    QImage kept(full.size(), QImage::Format_RGB32);
     QImage sink;
 
     DXGICaptureParams params;
@@ -115,55 +126,78 @@ int main(int argc, char **argv)
     XcbDisplay composeDisplay;
     DesktopWindows desktop(composeDisplay);
 
+    // The whole screen in a new colour, children included, finished by the
+    // server before the frame is taken.
+    xcb_connection_t *c = display.connection();
+    const xcb_gcontext_t gc = xcb_generate_id(c);
+    const quint32 mode = XCB_SUBWINDOW_MODE_INCLUDE_INFERIORS;
+    xcb_create_gc(c, gc, display.root(), XCB_GC_SUBWINDOW_MODE, &mode);
+    quint32 colour = 0;
+    const auto changeScreen = [&] {
+        colour = (colour + 0x0a1f33) & 0xffffff;
+        xcb_change_gc(c, gc, XCB_GC_FOREGROUND, &colour);
+        const xcb_rectangle_t all { 0, 0, quint16(full.width()), quint16(full.height()) };
+        xcb_poly_fill_rectangle(c, display.root(), gc, 1, &all);
+        free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    };
+    // The composited slot's layers: every visible window at its own place.
+    const auto windowLayers = [&] {
+        QVector<ComposedLayer> layers;
+        for (const DesktopWindow &w : desktop.topLevels(1000)) {
+            if (!w.visible || w.iconic || w.desktop)
+                continue;
+            ComposedLayer layer;
+            layer.window = w;
+            layer.live = true;
+            layer.dest = w.rect;
+            layers.append(layer);
+        }
+        return layers;
+    };
+
     std::vector<Method> methods;
-    methods.push_back({ "Qt grabWindow(0)", [&] { sink = screen->grabWindow(0).toImage(); }, {}, {} });
-    methods.push_back({ "MIT-SHM alone", [&] { shm.read(display.root(), full); }, {}, {} });
-    methods.push_back({ "MIT-SHM, copy into a kept QImage",
+    methods.push_back({ "Qt grabWindow(0)", changeScreen, [&] { sink = screen->grabWindow(0).toImage(); }, {}, {} });
+    if (desktop.isRedirected()) {
+        std::printf("composited slot: %d windows\n", int(windowLayers().size()));
+        // The windows are listed every frame, as the slot's worker does.
+        methods.push_back({ "composited slot (default), ten windows", changeScreen,
+            [&] { sink = composeLayers(desktop, windowLayers(), full); }, {}, {} });
+    }
+    if (dxgiReady) {
+        methods.push_back(
+            { "damage-tracking slot (DAMAGE + MIT-SHM)", changeScreen, [&] { dxgi.GetImage(sink); }, {}, {} });
+    }
+    methods.push_back({ "MIT-SHM slot", changeScreen,
         [&] {
-            shm.read(display.root(), full);
-            opaqueCopy(shm.bits(), full.width(), full.height(), shm.bytesPerLine(), kept);
+            if (shm.read(display.root(), full))
+                sink = shm.toImage();
         },
         {}, {} });
-    methods.push_back({ "MIT-SHM, copy into a new QImage",
-        [&] {
-            shm.read(display.root(), full);
-            sink = shm.toImage();
-        },
-        {}, {} });
+    methods.push_back({ "MIT-SHM read alone", changeScreen, [&] { shm.read(display.root(), full); }, {}, {} });
     if (dxgiReady) {
         dxgi.GetImage(sink); // the first frame is always new
-        methods.push_back({ "unchanged screen, DXGI slot", [&] { dxgi.GetImage(sink); }, {}, {} });
+        // What the other methods changed is taken first, not counted.
+        methods.push_back({ "unchanged screen, damage-tracking slot", [&] { dxgi.GetImage(sink); },
+            [&] { dxgi.GetImage(sink); }, {}, {} });
     }
-    methods.push_back({ "unchanged screen, Qt grab + tile compare",
+    methods.push_back({ "unchanged screen, Qt grab + tile compare", nullptr,
         [&] {
             const QImage current = screen->grabWindow(0).toImage();
             changedShareTiles(previous, current, grid);
         },
         {}, {} });
-    if (desktop.isRedirected()) {
-        methods.push_back({ "composed frame of ten windows (DWM slot)",
-            [&] {
-                QImage composed(full.size(), QImage::Format_RGB32);
-                composed.fill(Qt::black);
-                QPainter painter(&composed);
-                for (const DesktopWindow &w : desktop.topLevels(1000)) {
-                    if (w.visible && !w.iconic)
-                        painter.drawImage(w.rect, desktop.windowPicture(w));
-                }
-            },
-            {}, {} });
-    }
 
     for (int round = 0; round < kRounds; ++round) {
         double qt = 0;
         for (Method &m : methods) {
-            const double ms = timeFrames(m.frame);
+            const double ms = timeFrames(m.before, m.frame);
             if (&m == &methods.front())
                 qt = ms;
             m.ms.push_back(ms);
             m.ratios.push_back(ms / qt);
         }
     }
+    xcb_free_gc(c, gc);
     std::printf("%d rounds of %d frames, %dx%d\n", kRounds, kFramesPerRound, full.width(), full.height());
     for (const Method &m : methods) {
         std::printf("%-44s %7.2f ms a frame, ratio to the Qt grab min %.3f median %.3f\n", m.name, median(m.ms),

@@ -3,6 +3,8 @@
 #include "QCefWebPage_p.h"
 #include "QCefWebView.h"
 
+#include "KivUtilsWeb.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
@@ -135,7 +137,7 @@ bool CefLinkCatcherPage::acceptNavigationRequest(const QUrl &url, NavigationType
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto"))
         QDesktopServices::openUrl(url);
     else
-        qWarning() << "QCefWebPage: refused to open" << url.toDisplayString() << "outside the client";
+        qWarning() << "QCefWebPage: refused to open" << KivUtils::loggableAddress(url) << "outside the client";
     deleteLater();
     return false;
 }

@@ -3,6 +3,8 @@
 #include "KivNetworkAccessManager.h"
 #include "KivNetworkAccessManager_p.h"
 #include "KivNetworkResult.h"
+#include "KivRedirect.h"
+#include "KivReplyLimits.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -40,8 +42,10 @@ void FileDownloader::startDownload()
     m_data.clear();
     QNetworkRequest request(m_url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(KivRedirect::kMaxRedirects);
     request.setTransferTimeout(KivNetworkAccessManager::requestIdleTimeout());
     m_reply = KivNetworkInternal::threadManager()->get(request);
+    KivReplyLimits::apply(m_reply, KivReplyLimits::maxBytes(KivReplyLimits::Picture), KivReplyLimits::totalTimeout());
     connect(m_reply, &QNetworkReply::finished, this, &FileDownloader::onFinished);
 }
 

@@ -9,10 +9,12 @@
 
 class QNetworkReply;
 
-// Downloads one address into memory through the calling thread's access
-// manager, following redirects (never from https to http). Exactly one of
-// finished and error follows each startDownload; a transfer that receives
-// nothing for the request idle bound ends in error.
+// Downloads one picture into memory through the calling thread's access
+// manager, following redirects (never from https to http, at most
+// KivRedirect::kMaxRedirects). Exactly one of finished and error follows each
+// startDownload; a transfer that receives nothing for the request idle bound,
+// a body over the picture bound or a transfer longer than the total bound
+// (KivReplyLimits) ends in error.
 class FileDownloader : public QObject
 {
     Q_OBJECT

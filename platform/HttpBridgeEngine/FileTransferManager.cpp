@@ -5,6 +5,7 @@
 #include "KivNetworkAccessManager.h"
 #include "KivNetworkAccessManager_p.h"
 #include "KivNetworkResult.h"
+#include "KivReplyLimits.h"
 #include "KivUtilsFile.h"
 
 #include <QCoreApplication>
@@ -79,6 +80,8 @@ QNetworkReply *FileTransferManager::postMultipart(
         request.setRawHeader(QByteArrayLiteral("X-Kiv-User"), QByteArray::number(userId));
     QNetworkReply *reply = KivNetworkInternal::threadManager()->post(request, multiPart);
     multiPart->setParent(reply);
+    // An upload may take long; only its answer is bounded.
+    KivReplyLimits::apply(reply, KivReplyLimits::maxBytes(KivReplyLimits::Reply), 0);
     return reply;
 }
 

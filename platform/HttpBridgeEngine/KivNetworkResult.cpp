@@ -1,5 +1,7 @@
 #include "KivNetworkResult.h"
 
+#include "KivReplyLimits.h"
+
 #include <QJsonDocument>
 #include <QNetworkReply>
 
@@ -8,20 +10,36 @@ KivNetworkResult::KivNetworkResult(int qtNetworkError, const QString &networkErr
       m_json(QJsonDocument::fromJson(body).object())
 { }
 
+int KivNetworkResult::failureOf(const QNetworkReply *reply, QString *text)
+{
+    QString why;
+    int failure = KivReplyLimits::breach(reply, &why);
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (failure == 0 && reply->error() != QNetworkReply::NoError) {
+        failure = reply->error();
+        why = reply->errorString();
+    }
+    if (failure == 0 && status >= 300 && status < 400) {
+        failure = QNetworkReply::ProtocolFailure;
+        why = QStringLiteral("redirect not followed (HTTP %1)").arg(status);
+    }
+    if (text)
+        *text = why;
+    return failure;
+}
+
 KivNetworkResult KivNetworkResult::fromReply(QNetworkReply *reply)
 {
-    const QNetworkReply::NetworkError error = reply->error();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (error == QNetworkReply::NoError && status >= 300 && status < 400)
-        return KivNetworkResult(QNetworkReply::ProtocolFailure,
-            QStringLiteral("redirect not followed (HTTP %1)").arg(status), QByteArray());
-    if (error == QNetworkReply::NoError)
+    QString text;
+    const int failure = failureOf(reply, &text);
+    if (failure == 0)
         return KivNetworkResult(0, QString(), reply->readAll());
     // An HTTP error status arrived whole; after a transport error (below the
-    // content errors) Qt still hands out the part of a cut body it got, which
-    // is no answer.
-    const bool answered = status >= 400 && error >= QNetworkReply::ContentAccessDenied;
-    return KivNetworkResult(error, reply->errorString(), answered ? reply->readAll() : QByteArray());
+    // content errors) or a bound Qt still hands out the part of a cut body it
+    // got, which is no answer.
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool answered = failure == reply->error() && status >= 400 && failure >= QNetworkReply::ContentAccessDenied;
+    return KivNetworkResult(failure, text, answered ? reply->readAll() : QByteArray());
 }
 
 bool KivNetworkResult::isSuccess() const

@@ -22,8 +22,12 @@ public:
 
     // Reads a finished reply; the reply stays the caller's. A body cut short,
     // a reset and a redirect that was not followed are transport failures and
-    // carry no body.
+    // carry no body, and so does an answer past its bounds.
     static KivNetworkResult fromReply(QNetworkReply *reply);
+    // Why a finished reply is no answer (QNetworkReply::NetworkError), with
+    // its text: a bound it passed (KivReplyLimits), a transport or HTTP
+    // error, a redirect that was not followed; 0 for an answer.
+    static int failureOf(const QNetworkReply *reply, QString *text = nullptr);
 
     // Transport and service both succeeded (errno 1).
     virtual bool isSuccess() const;

@@ -2,10 +2,11 @@
 
 #include "KivNetworkAccessManager.h"
 #include "KivNetworkAccessManager_p.h"
+#include "KivRedirect.h"
+#include "KivReplyLimits.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QTimer>
 
 namespace {
 
@@ -15,20 +16,15 @@ class Exchange : public QObject
 {
 public:
     Exchange(QNetworkReply *reply, std::shared_ptr<KivNetworkTask> keep, QPointer<KivNetworkTask> task,
-        AsyncFuture::Deferred<KivNetworkResultPtr> deferred, int timeoutMs)
+        AsyncFuture::Deferred<KivNetworkResultPtr> deferred)
         : QObject(reply), m_reply(reply), m_keep(std::move(keep)), m_task(std::move(task)),
           m_deferred(std::move(deferred))
     {
+        // Bounds passed abort the reply, which then finishes with their failure.
         connect(reply, &QNetworkReply::finished, this, [this] {
             finish(m_task ? m_task->resultOf(m_reply)
                           : std::make_shared<KivNetworkResult>(KivNetworkResult::fromReply(m_reply)));
         });
-        if (timeoutMs > 0) {
-            QTimer::singleShot(timeoutMs, this, [this] {
-                finish(std::make_shared<KivNetworkResult>(
-                    QNetworkReply::TimeoutError, QStringLiteral("request timed out"), QByteArray()));
-            });
-        }
     }
 
 private:
@@ -57,10 +53,11 @@ private:
 } // namespace
 
 KivNetworkTask::KivNetworkTask(const QNetworkRequest &request, const QByteArray &verb, const QByteArray &body)
-    : m_request(request), m_verb(verb), m_body(body)
+    : m_request(request), m_verb(verb), m_body(body), m_maxBodyBytes(KivReplyLimits::maxBytes(KivReplyLimits::Reply))
 {
     qRegisterMetaType<KivNetworkResultPtr>("KivNetworkResultPtr");
     m_request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    m_request.setMaximumRedirectsAllowed(KivRedirect::kMaxRedirects);
     if (m_request.transferTimeout() == 0)
         m_request.setTransferTimeout(KivNetworkAccessManager::requestIdleTimeout());
 }
@@ -85,6 +82,12 @@ void KivNetworkTask::setRequestHeader(QNetworkRequest::KnownHeaders header, cons
     m_request.setHeader(header, value);
 }
 
+KivNetworkTask *KivNetworkTask::setMaxBodyBytes(qint64 bytes)
+{
+    m_maxBodyBytes = bytes > 0 ? bytes : KivReplyLimits::maxBytes(KivReplyLimits::Reply);
+    return this;
+}
+
 KivNetworkTask *KivNetworkTask::setTimeout(int ms)
 {
     m_timeoutMs = qMax(0, ms);
@@ -107,7 +110,8 @@ kiv_async::Future<KivNetworkResultPtr> KivNetworkTask::run()
     const bool resource = m_request.url().scheme() == QLatin1String("qrc");
     QNetworkReply *reply
         = resource && m_verb == "GET" ? manager->get(m_request) : manager->sendCustomRequest(m_request, m_verb, m_body);
-    new Exchange(reply, weak_from_this().lock(), this, deferred, m_timeoutMs);
+    KivReplyLimits::apply(reply, m_maxBodyBytes, m_timeoutMs > 0 ? m_timeoutMs : KivReplyLimits::totalTimeout());
+    new Exchange(reply, weak_from_this().lock(), this, deferred);
     return deferred.future();
 }
 

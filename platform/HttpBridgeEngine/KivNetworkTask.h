@@ -14,7 +14,8 @@
 class QNetworkReply;
 
 // One prepared request. run sends it from the calling thread, through that
-// thread's access manager, and follows redirects (never from https to http).
+// thread's access manager, and follows redirects (never from https to http,
+// at most KivRedirect::kMaxRedirects). Its answer is bounded (KivReplyLimits).
 // The task stays alive while its request runs.
 class KivNetworkTask : public QObject, public std::enable_shared_from_this<KivNetworkTask>
 {
@@ -26,9 +27,12 @@ public:
     KivNetworkTask(const QNetworkRequest &request, const QByteArray &verb, const QByteArray &body);
     ~KivNetworkTask() override;
 
-    // Bounds the whole request, answer included (0: no bound but the idle
-    // one every request has). Returns the task.
+    // Bounds the whole request, answer included (0: the total bound of
+    // KivReplyLimits); every request also has the idle bound. Returns the task.
     KivNetworkTask *setTimeout(int ms);
+    // Bounds the answer's body (0 or less: the bound of service replies,
+    // KivReplyLimits::Reply). Returns the task.
+    KivNetworkTask *setMaxBodyBytes(qint64 bytes);
     int timeout() const { return m_timeoutMs; }
     // Whether the answer may come from and go to the HTTP cache. Returns the task.
     KivNetworkTask *setCacheEnable(bool enable);
@@ -58,6 +62,7 @@ private:
     QByteArray m_verb;
     QByteArray m_body;
     int m_timeoutMs = 0;
+    qint64 m_maxBodyBytes;
     bool m_started = false;
 };
 

@@ -41,8 +41,14 @@ QString downloadFolder()
 
 KivSettings *KivSettings::instance(const QString &name)
 {
+    // The main file is asked for on every page message: no path work per call.
+    static KivSettings main(fileNameFor(QString()));
+    if (name.isEmpty())
+        return &main;
     static QHash<QString, std::shared_ptr<KivSettings>> instances;
     const QString file = fileNameFor(name);
+    if (file == main.fileName())
+        return &main;
     auto it = instances.find(file);
     if (it == instances.end())
         it = instances.insert(file, std::make_shared<KivSettings>(file));

@@ -12,7 +12,8 @@ std::function<QDateTime()> &installedClock()
 
 QDateTime KivTime::getDateTime()
 {
-    return installedClock() ? installedClock()() : QDateTime::currentDateTime();
+    // In UTC: the same instant, without a local time conversion on every call.
+    return installedClock() ? installedClock()() : QDateTime::currentDateTimeUtc();
 }
 
 qint64 KivTime::getSecsSinceEpoch()

@@ -8,6 +8,7 @@
 class KivTime
 {
 public:
+    // The current instant, in UTC.
     static QDateTime getDateTime();
     static qint64 getSecsSinceEpoch();
     // The clock both read from now on; an empty one restores the system clock.

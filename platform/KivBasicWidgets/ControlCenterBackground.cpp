@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QWidget>
 
 namespace {
@@ -59,13 +60,38 @@ void ControlCenterBackground::render()
 {
     const qreal ratio = m_widget->devicePixelRatioF();
     m_cacheRect = m_widget->rect();
+    const QRect panel = panelRect();
+    const qreal radius = cornerRadius();
+    // Windows of one look and size come and go: each picture is drawn once
+    // for the process, not once per window.
+    const QString key = QStringLiteral("ControlCenterBackground|%1x%2@%3|%4,%5 %6x%7|%8|%9")
+                            .arg(m_cacheRect.width())
+                            .arg(m_cacheRect.height())
+                            .arg(ratio)
+                            .arg(panel.x())
+                            .arg(panel.y())
+                            .arg(panel.width())
+                            .arg(panel.height())
+                            .arg(radius)
+                            .arg(QStringLiteral("%1%2 %3,%4,%5,%6")
+                                     .arg(int(m_shadow))
+                                     .arg(int(m_border))
+                                     .arg(m_margins.left())
+                                     .arg(m_margins.top())
+                                     .arg(m_margins.right())
+                                     .arg(m_margins.bottom()));
+    if (QPixmapCache::find(key, &m_cache))
+        return;
     m_cache = QPixmap(m_cacheRect.size() * ratio);
     m_cache.setDevicePixelRatio(ratio);
     m_cache.fill(Qt::transparent);
+    paintPanel(m_cache, panel, radius);
+    QPixmapCache::insert(key, m_cache);
+}
 
-    const QRectF panel = panelRect();
-    const qreal radius = cornerRadius();
-    QPainter painter(&m_cache);
+void ControlCenterBackground::paintPanel(QPixmap &picture, const QRectF &panel, qreal radius) const
+{
+    QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     if (m_shadow) {
         const int depth = qMin(qMin(m_margins.left(), m_margins.right()), qMin(m_margins.top(), m_margins.bottom()));

@@ -34,6 +34,7 @@ protected:
 
 private:
     void render();
+    void paintPanel(QPixmap &picture, const QRectF &panel, qreal radius) const;
 
     QPointer<QWidget> m_widget;
     QPointer<QWidget> m_area;

@@ -144,7 +144,7 @@ protected:
     }
 
 private:
-    enum class Mode { None, Move, Resize };
+    enum class Mode { None, PendingMove, Move, Resize };
 
     bool onPress(QMouseEvent *e)
     {
@@ -161,9 +161,9 @@ private:
             m_mode = Mode::Resize;
             m_edges = edges;
         } else if (FramelessGeometry::isInTitleArea(pos, size, m_options) && !isInteractiveAt(m_window, pos)) {
-            if (m_window->startSystemMove())
-                return true;
-            m_mode = Mode::Move;
+            // The system move starts once the pointer moves: started at the
+            // press, the window manager's grab swallows a double click.
+            m_mode = Mode::PendingMove;
         } else {
             return false;
         }
@@ -181,11 +181,33 @@ private:
             || isInteractiveAt(m_window, e->pos()))
             return false;
         m_mode = Mode::None;
-        if (m_window->windowStates() & Qt::WindowMaximized)
-            m_window->showNormal();
+        toggleMaximized();
+        return true;
+    }
+
+    // The widget's own state change tells it at once (its maximise button
+    // follows); the geometry is set here as well, since without a window
+    // manager nothing else resizes the window for its new state.
+    void toggleMaximized()
+    {
+        QWidget *widget = widgetOfWindow(m_window);
+        const bool maximized = widget ? widget->isMaximized() : bool(m_window->windowStates() & Qt::WindowMaximized);
+        if (maximized) {
+            if (widget)
+                widget->showNormal();
+            else
+                m_window->showNormal();
+            if (m_normalGeometry.isValid())
+                m_window->setGeometry(m_normalGeometry);
+            return;
+        }
+        m_normalGeometry = m_window->geometry();
+        if (QScreen *screen = m_window->screen())
+            m_window->setGeometry(screen->availableGeometry());
+        if (widget)
+            widget->showMaximized();
         else
             m_window->showMaximized();
-        return true;
     }
 
     bool onMove(QMouseEvent *e)
@@ -193,6 +215,15 @@ private:
         if (m_mode != Mode::None && !(e->buttons() & Qt::LeftButton))
             m_mode = Mode::None;
         const QPoint delta = e->globalPos() - m_pressGlobal;
+        if (m_mode == Mode::PendingMove) {
+            if (delta.manhattanLength() < QApplication::startDragDistance())
+                return true;
+            if (m_window->startSystemMove()) {
+                m_mode = Mode::None;
+                return true;
+            }
+            m_mode = Mode::Move;
+        }
         switch (m_mode) {
         case Mode::Move:
             m_window->setPosition(m_startGeometry.topLeft() + delta);
@@ -202,6 +233,7 @@ private:
                 FramelessGeometry::resizedGeometry(m_startGeometry, m_edges, delta, m_window->minimumSize()));
             return true;
         case Mode::None:
+        case Mode::PendingMove:
             break;
         }
         if (m_options.second && e->buttons() == Qt::NoButton) {
@@ -221,6 +253,7 @@ private:
     Qt::Edges m_edges;
     QPoint m_pressGlobal;
     QRect m_startGeometry;
+    QRect m_normalGeometry; // before the double click maximised the window
 };
 
 // Keeps a widget's frameless behaviour on whatever native window it has:

@@ -1,6 +1,7 @@
 #include "KivAirPlayer.h"
 
 #include <QBuffer>
+#include <QDebug>
 #include <QHash>
 #include <QHostAddress>
 #include <QJsonDocument>
@@ -10,6 +11,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
 #include <QUdpSocket>
 #include <QtEndian>
 
@@ -19,6 +21,19 @@ namespace {
 enum Kind : quint8 { Hello = 1, Frame = 2, Extended = 3, RemoteControl = 4, FrameRequest = 5 };
 constexpr int kHeaderBytes = 5;
 constexpr quint32 kMaxPayload = 32 * 1024 * 1024;
+
+// What the receiver grants a peer before and after it says hello.
+constexpr quint32 kMaxHelloBytes = 4096;
+constexpr int kHelloTimeoutMs = 5000;
+constexpr int kMaxConnections = 32;
+// Frames are scaled to the output by the players; a sender's picture may
+// differ from the output, but never by this much.
+constexpr int kMaxFrameSide = 4096;
+// After the process ran out of descriptors, accepting is retried this late.
+constexpr int kAcceptRetryMs = 1000;
+
+// A PNG starts with its signature and the IHDR chunk: length, "IHDR", width, height.
+constexpr int kPngHeaderBytes = 24;
 
 QByteArray encodeMessage(Kind kind, const QByteArray &payload)
 {
@@ -43,6 +58,18 @@ Take takeMessage(QByteArray &buffer, quint8 &kind, QByteArray &payload)
     payload = buffer.mid(kHeaderBytes, int(length));
     buffer.remove(0, kHeaderBytes + int(length));
     return Take::Ok;
+}
+
+// The picture size a frame's PNG header declares; false when the payload
+// does not start like a PNG.
+bool pngSize(const QByteArray &payload, quint32 &width, quint32 &height)
+{
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    if (payload.size() < kPngHeaderBytes || !payload.startsWith(signature) || payload.mid(12, 4) != "IHDR")
+        return false;
+    width = qFromBigEndian<quint32>(payload.constData() + 16);
+    height = qFromBigEndian<quint32>(payload.constData() + 20);
+    return true;
 }
 
 QMutex g_latestLock;
@@ -72,6 +99,13 @@ public:
             while (QTcpSocket *socket = m_tcp->nextPendingConnection())
                 accept(socket);
         });
+        // Without descriptors every accept fails at once: wait for some to
+        // be freed instead of trying again and again.
+        connect(m_tcp, &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError error) {
+            qWarning() << "mirroring receiver: accepting paused after" << error;
+            m_tcp->pauseAccepting();
+            QTimer::singleShot(kAcceptRetryMs, m_tcp, [this] { m_tcp->resumeAccepting(); });
+        });
         const quint16 udpPort = m_udp->localPort();
         emit m_player->serverStarted(m_tcp->serverPort(), udpPort);
         const QJsonObject adapters { { "sport", int(udpPort) }, { "pv", 1 }, { "extp", "lo" } };
@@ -95,10 +129,53 @@ private:
     void accept(QTcpSocket *socket)
     {
         socket->setParent(this);
+        if (m_peers.size() >= kMaxConnections) {
+            qWarning("mirroring receiver: refused a connection, %d are open", kMaxConnections);
+            socket->abort();
+            socket->deleteLater();
+            return;
+        }
         m_peers.insert(socket, QString());
         m_buffers.insert(socket, QByteArray());
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] { drop(socket); });
+        QTimer::singleShot(kHelloTimeoutMs, socket, [this, socket] {
+            if (m_peers.value(socket).isEmpty()) {
+                qWarning("mirroring receiver: closed a connection that said no hello");
+                socket->abort();
+            }
+        });
+    }
+
+    // What may be refused from a message's first bytes, before the rest of
+    // it is waited for: anything but a small hello first, and frames that
+    // are no PNG or too large a picture.
+    bool acceptableStart(QTcpSocket *socket, const QByteArray &buffer) const
+    {
+        if (buffer.size() < kHeaderBytes)
+            return true;
+        const quint8 kind = quint8(buffer[0]);
+        const quint32 length = qFromBigEndian<quint32>(buffer.constData() + 1);
+        if (m_peers.value(socket).isEmpty()) {
+            if (kind == Hello && length <= kMaxHelloBytes)
+                return true;
+            qWarning("mirroring receiver: refused a first message of kind %u and %u bytes", unsigned(kind),
+                unsigned(length));
+            return false;
+        }
+        if (kind != Frame || buffer.size() < kHeaderBytes + kPngHeaderBytes)
+            return true;
+        quint32 width = 0;
+        quint32 height = 0;
+        if (!pngSize(buffer.mid(kHeaderBytes, kPngHeaderBytes), width, height)) {
+            qWarning("mirroring receiver: refused a frame that is no PNG");
+            return false;
+        }
+        if (width > quint32(kMaxFrameSide) || height > quint32(kMaxFrameSide)) {
+            qWarning("mirroring receiver: refused a frame of %ux%u", unsigned(width), unsigned(height));
+            return false;
+        }
+        return true;
     }
 
     void read(QTcpSocket *socket)
@@ -108,6 +185,11 @@ private:
         quint8 kind = 0;
         QByteArray payload;
         for (;;) {
+            // Aborting drops the buffer: nothing of it is touched afterwards.
+            if (!acceptableStart(socket, buffer)) {
+                socket->abort();
+                return;
+            }
             const Take t = takeMessage(buffer, kind, payload);
             if (t == Take::Incomplete)
                 return;
@@ -116,6 +198,15 @@ private:
                 return;
             }
         }
+    }
+
+    bool connected(const QString &uuid) const
+    {
+        for (auto it = m_peers.constBegin(); it != m_peers.constEnd(); ++it) {
+            if (it.value() == uuid)
+                return true;
+        }
+        return false;
     }
 
     bool handle(QTcpSocket *socket, quint8 kind, const QByteArray &payload)
@@ -130,6 +221,12 @@ private:
             info.type = 0;
             if (!uuid.isEmpty() || info.uuid.isEmpty())
                 return false;
+            // The sender that is connected keeps its place; the second one
+            // would be removed in its stead when either of them goes.
+            if (connected(info.uuid)) {
+                qWarning().noquote() << "mirroring receiver: refused a second connection of sender" << info.uuid;
+                return false;
+            }
             m_peers[socket] = info.uuid;
             emit m_player->connectionAddedNotify(info);
             return true;
@@ -137,7 +234,8 @@ private:
         if (uuid.isEmpty())
             return false;
         if (kind == Frame) {
-            const QImage frame = QImage::fromData(payload);
+            // Its size was checked when its header arrived.
+            const QImage frame = QImage::fromData(payload, "PNG");
             if (frame.isNull())
                 return false;
             emit m_player->imageReady(frame);

@@ -24,6 +24,8 @@ void KivSqlQuery::finalize()
 {
     sqlite3_finalize(m_statement);
     m_statement = nullptr;
+    m_parameters.clear();
+    m_columns.clear();
     m_hasRow = false;
     m_stepped = false;
 }
@@ -57,6 +59,16 @@ bool KivSqlQuery::prepare(const QString &sql)
     return true;
 }
 
+bool KivSqlQuery::clearBindings()
+{
+    if (!m_statement)
+        return m_prepareFailed ? false : fail(m_database ? kNotPrepared : kNoConnection);
+    sqlite3_reset(m_statement);
+    m_stepped = false;
+    m_hasRow = false;
+    return sqlite3_clear_bindings(m_statement) == SQLITE_OK || failFromDatabase();
+}
+
 int KivSqlQuery::parameterIndex(const QString &name)
 {
     if (!m_statement) {
@@ -70,7 +82,10 @@ int KivSqlQuery::parameterIndex(const QString &name)
         m_stepped = false;
         m_hasRow = false;
     }
-    const int index = sqlite3_bind_parameter_index(m_statement, name.toUtf8().constData());
+    auto found = m_parameters.constFind(name);
+    if (found == m_parameters.cend())
+        found = m_parameters.insert(name, sqlite3_bind_parameter_index(m_statement, name.toUtf8().constData()));
+    const int index = found.value();
     if (index == 0)
         fail(QStringLiteral("no parameter %1").arg(name));
     return index;
@@ -149,32 +164,44 @@ bool KivSqlQuery::hasRow() const
     return m_statement && m_hasRow;
 }
 
+int KivSqlQuery::columnIndex(const QString &column) const
+{
+    auto found = m_columns.constFind(column);
+    if (found != m_columns.cend())
+        return found.value();
+    const QByteArray name = column.toUtf8();
+    int index = -1;
+    const int count = sqlite3_column_count(m_statement);
+    for (int i = 0; i < count && index < 0; ++i) {
+        if (qstrcmp(sqlite3_column_name(m_statement, i), name.constData()) == 0)
+            index = i;
+    }
+    m_columns.insert(column, index);
+    return index;
+}
+
 QVariant KivSqlQuery::value(const QString &column) const
 {
     if (!hasRow())
         return QVariant();
-    const QByteArray name = column.toUtf8();
-    const int count = sqlite3_column_count(m_statement);
-    for (int i = 0; i < count; ++i) {
-        if (qstrcmp(sqlite3_column_name(m_statement, i), name.constData()) != 0)
-            continue;
-        switch (sqlite3_column_type(m_statement, i)) {
-        case SQLITE_INTEGER:
-            return QVariant(qint64(sqlite3_column_int64(m_statement, i)));
-        case SQLITE_FLOAT:
-            return QVariant(sqlite3_column_double(m_statement, i));
-        case SQLITE_TEXT:
-            return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_statement, i)),
-                sqlite3_column_bytes(m_statement, i)));
-        case SQLITE_BLOB: {
-            const void *data = sqlite3_column_blob(m_statement, i);
-            return QVariant(QByteArray(static_cast<const char *>(data), sqlite3_column_bytes(m_statement, i)));
-        }
-        default:
-            return QVariant();
-        }
+    const int i = columnIndex(column);
+    if (i < 0)
+        return QVariant();
+    switch (sqlite3_column_type(m_statement, i)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(m_statement, i)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(m_statement, i));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(
+            reinterpret_cast<const char *>(sqlite3_column_text(m_statement, i)), sqlite3_column_bytes(m_statement, i)));
+    case SQLITE_BLOB: {
+        const void *data = sqlite3_column_blob(m_statement, i);
+        return QVariant(QByteArray(static_cast<const char *>(data), sqlite3_column_bytes(m_statement, i)));
     }
-    return QVariant();
+    default:
+        return QVariant();
+    }
 }
 
 bool KivSqlQuery::getNextRow()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
@@ -28,6 +29,9 @@ public:
 
     // Compiles one statement; its parameters are NULL until bound.
     bool prepare(const QString &sql);
+    // Sets every parameter of the prepared statement back to NULL, so that
+    // one statement serves row after row of a batch.
+    bool clearBindings();
     bool bindValue(const QString &name, int value);
     bool bindValue(const QString &name, quint64 value);
     bool bindValue(const QString &name, const QString &value);
@@ -55,6 +59,7 @@ public:
 
 private:
     bool fail(const QString &message);
+    int columnIndex(const QString &column) const;
     bool failFromDatabase();
     int parameterIndex(const QString &name);
     bool checkBind(int code);
@@ -64,6 +69,10 @@ private:
 
     std::shared_ptr<SQLite::Database> m_database;
     sqlite3_stmt *m_statement = nullptr;
+    // Looked up once per statement: the indexes of its parameters and
+    // columns by name (a column's first index, -1 for none).
+    QHash<QString, int> m_parameters;
+    mutable QHash<QString, int> m_columns;
     bool m_hasRow = false;
     bool m_stepped = false;
     bool m_prepareFailed = false;

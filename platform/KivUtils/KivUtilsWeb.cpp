@@ -16,6 +16,11 @@ QString KivUtils::catchedJs(const QString &script)
     return wrapped.append(head).append(script).append(tail);
 }
 
+QString KivUtils::loggableAddress(const QUrl &url)
+{
+    return url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePort | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+}
+
 QString KivUtils::handleSameFileName(const QString &path, bool isFolder)
 {
     const QFileInfo info(path);

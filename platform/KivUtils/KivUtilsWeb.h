@@ -21,6 +21,10 @@ QPixmap loadFromBase64(const QString &data);
 // The value of the query item, fully decoded; empty when there is none.
 QString getQueryValueFromUrl(const QUrl &url, const QString &key);
 
+// The address as a log line may show it: scheme, host and path. Queries,
+// fragments and user info may carry tokens.
+QString loggableAddress(const QUrl &url);
+
 // Whether the text is a whole decimal number.
 bool isNumber(const QString &text);
 

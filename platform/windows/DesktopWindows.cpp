@@ -218,15 +218,19 @@ QImage DesktopWindows::readDrawable(xcb_drawable_t drawable, const QSize &size)
 
 QImage DesktopWindows::readDrawable(xcb_drawable_t drawable, const QRect &area)
 {
+    const ShmImage *read = readPixels(drawable, area);
+    return read ? read->toImage() : QImage();
+}
+
+const ShmImage *DesktopWindows::readPixels(xcb_drawable_t drawable, const QRect &area)
+{
     if (area.isEmpty())
-        return {};
+        return nullptr;
     if (!m_image || m_image->size().width() < area.width() || m_image->size().height() < area.height()) {
         const QSize grown = m_image ? m_image->size().expandedTo(area.size()) : area.size();
         m_image = std::make_unique<ShmImage>(m_display, grown);
     }
-    if (!m_image->read(drawable, area))
-        return {};
-    return m_image->toImage();
+    return m_image->read(drawable, area) ? m_image.get() : nullptr;
 }
 
 QImage DesktopWindows::windowContent(HWND window, const QRect &area)
@@ -258,19 +262,25 @@ QImage DesktopWindows::printWindow(HWND window, const QRect &area)
 
 QImage DesktopWindows::windowPicture(const DesktopWindow &window)
 {
+    const ShmImage *read = readWindow(window);
+    return read ? read->toImage() : QImage();
+}
+
+const ShmImage *DesktopWindows::readWindow(const DesktopWindow &window)
+{
     xcb_connection_t *c = m_display.connection();
     if (!c || !m_redirected)
-        return {};
+        return nullptr;
     const xcb_pixmap_t pixmap = xcb_generate_id(c);
     xcb_generic_error_t *error
         = xcb_request_check(c, xcb_composite_name_window_pixmap_checked(c, xcb_window_t(window.window), pixmap));
     if (error) {
         free(error);
-        return {};
+        return nullptr;
     }
-    const QImage picture = readDrawable(pixmap, window.rect.size());
+    const ShmImage *read = readPixels(pixmap, QRect(QPoint(0, 0), window.rect.size()));
     xcb_free_pixmap(c, pixmap);
-    return picture;
+    return read;
 }
 
 QImage DesktopWindows::rootBackground(const QSize &size)

@@ -41,6 +41,8 @@ public:
     HWND topLevelOf(HWND window);
     // The window's content, device pixels; null when it cannot be read.
     QImage windowPicture(const DesktopWindow &window);
+    // The same without a copy: the pixels stay valid until the next read.
+    const ShmImage *readWindow(const DesktopWindow &window);
     // The desktop background: _XROOTPMAP_ID's pixmap, null without one.
     QImage rootBackground(const QSize &size);
     // The area (window coordinates) of the window's own content, also where
@@ -53,6 +55,7 @@ public:
 private:
     QImage readDrawable(xcb_drawable_t drawable, const QSize &size);
     QImage readDrawable(xcb_drawable_t drawable, const QRect &area);
+    const ShmImage *readPixels(xcb_drawable_t drawable, const QRect &area);
 
     XcbDisplay &m_display;
     bool m_redirected = false;

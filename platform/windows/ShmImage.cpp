@@ -105,16 +105,27 @@ QImage opaqueImage(const uchar *src, int width, int height, int srcPitch)
 
 void opaqueCopy(const uchar *src, int width, int height, int srcPitch, QImage &into)
 {
-    if (into.size() != QSize(width, height) || into.format() != QImage::Format_RGB32)
+    // A picture still shared would be copied whole before being written.
+    if (into.size() != QSize(width, height) || into.format() != QImage::Format_RGB32 || !into.isDetached())
         into = QImage(width, height, QImage::Format_RGB32);
-    if (into.isNull())
+    opaqueDraw(src, width, height, srcPitch, into, QPoint(0, 0));
+}
+
+void opaqueDraw(const uchar *src, int width, int height, int srcPitch, QImage &into, const QPoint &at)
+{
+    if (into.isNull() || into.format() != QImage::Format_RGB32)
+        return;
+    const QRect area = QRect(at, QSize(width, height)) & into.rect();
+    if (area.isEmpty())
         return;
     const qsizetype outPitch = into.bytesPerLine();
     uchar *out = into.bits();
-    for (int y = 0; y < height; ++y) {
-        const auto *in = reinterpret_cast<const quint32 *>(src + qptrdiff(y) * srcPitch);
-        auto *row = reinterpret_cast<quint32 *>(out + y * outPitch);
-        for (int x = 0; x < width; ++x)
+    const int count = area.width();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto *in
+            = reinterpret_cast<const quint32 *>(src + qptrdiff(y - at.y()) * srcPitch) + (area.left() - at.x());
+        auto *row = reinterpret_cast<quint32 *>(out + y * outPitch) + area.left();
+        for (int x = 0; x < count; ++x)
             row[x] = in[x] | 0xff000000u;
     }
 }

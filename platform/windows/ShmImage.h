@@ -48,3 +48,6 @@ private:
 QImage opaqueImage(const uchar *src, int width, int height, int srcPitch);
 // The same into a picture that is kept, when it has that size and is not shared.
 void opaqueCopy(const uchar *src, int width, int height, int srcPitch, QImage &into);
+// The same drawn into an RGB32 picture with its top left at the point,
+// clipped to the picture: what drawing the opaque picture there gives.
+void opaqueDraw(const uchar *src, int width, int height, int srcPitch, QImage &into, const QPoint &at);

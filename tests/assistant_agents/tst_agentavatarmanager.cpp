@@ -1,11 +1,13 @@
 #include "assistant/agents/AgentAvatarManager.h"
 
+#include "HostileHttpServer.h"
 #include "KivBaseUtils.h"
 #include "KivNetworkAccessManager.h"
-#include "LocalHttpServer.h"
+#include "KivReplyLimits.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -55,6 +57,8 @@ private slots:
     void notFoundGivesEmptyInOrderAndAsksAgain();
     void newSizeReadsTheDiskFile();
     void silentServerEndsEmptyThenAsksAgain();
+    void hostileServerGivesEmptyPicture_data();
+    void hostileServerGivesEmptyPicture();
     void groupsByFuzzyRatio();
     void memoryHitServedWithoutFileOrRequest();
     void callbackNeverInsideFetch();
@@ -73,7 +77,7 @@ private:
     int requestsTo(const QString &path) const { return m_server.requests(path).size(); }
     void waitForPool() { QThreadPool::globalInstance()->waitForDone(); }
 
-    LocalHttpServer m_server;
+    HostileHttpServer m_server;
     QTemporaryDir m_root;
     int m_serial = 0;
     QString m_path;
@@ -175,6 +179,28 @@ void TestAgentAvatarManager::silentServerEndsEmptyThenAsksAgain()
     QTRY_COMPARE(requestsTo(silent), 2);
     QTRY_COMPARE(results.pixmaps.size(), 2);
     KivNetworkAccessManager::setRequestIdleTimeout(KivNetworkAccessManager::kRequestIdleTimeoutMs);
+}
+
+void TestAgentAvatarManager::hostileServerGivesEmptyPicture_data()
+{
+    HostileHttpServer::addRows(HostileHttpServer::networkKinds() << HostileHttpServer::Kind::PictureBomb);
+}
+
+void TestAgentAvatarManager::hostileServerGivesEmptyPicture()
+{
+    QFETCH(HostileHttpServer::Kind, hostile);
+    KivReplyLimits::setTotalTimeout(HostileHttpServer::endsByTime(hostile) ? 1500 : 0);
+    const QString path = QStringLiteral("/avatar/hostile-%1.png").arg(m_serial);
+    m_server.serveHostile(path, hostile);
+    Results results;
+    QElapsedTimer clock;
+    clock.start();
+    AgentAvatarManager::instance().fetchAvatar(url(path), QSize(24, 24), 1.0, &results.receiver, results.callback());
+    QTRY_COMPARE_WITH_TIMEOUT(results.pixmaps.size(), 1, 30000);
+    QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(results.pixmaps.first().isNull());
+    KivReplyLimits::setTotalTimeout(0);
+    waitForPool();
 }
 
 void TestAgentAvatarManager::groupsByFuzzyRatio()

@@ -46,6 +46,8 @@ private slots:
     void pictureInLinkIsClickable();
     void rewrapsAfterResize();
     void missingSvgDrawsNothing();
+    void intrinsicSizeOfTheSizeProperty_data();
+    void intrinsicSizeOfTheSizeProperty();
 };
 
 void TestSvgLabel::sizedPictureIsDrawn()
@@ -157,6 +159,31 @@ void TestSvgLabel::missingSvgDrawsNothing()
     const QImage image = drawn(label);
     for (int y = 0; y < 16; ++y)
         QCOMPARE(inkedWidth(image, y), 0);
+}
+
+void TestSvgLabel::intrinsicSizeOfTheSizeProperty_data()
+{
+    QTest::addColumn<QVariant>("size");
+    QTest::addColumn<QSizeF>("expected");
+    QTest::newRow("missing") << QVariant() << QSizeF(0, 0);
+    QTest::newRow("whole pixels") << QVariant(QSize(16, 12)) << QSizeF(16, 12);
+    QTest::newRow("fractions truncated") << QVariant(QSizeF(16.9, 12.2)) << QSizeF(16, 12);
+    QTest::newRow("not a size") << QVariant(QStringLiteral("16x16")) << QSizeF(0, 0);
+    QTest::newRow("negative") << QVariant(QSize(-4, 8)) << QSizeF(0, 8);
+}
+
+void TestSvgLabel::intrinsicSizeOfTheSizeProperty()
+{
+    QFETCH(QVariant, size);
+    QFETCH(QSizeF, expected);
+    QTextDocument document;
+    SvgTextObject handler;
+    QTextCharFormat format;
+    format.setObjectType(SvgTextObject::kObjectType);
+    format.setProperty(SvgTextObject::kPathProperty, kSquare);
+    if (size.isValid())
+        format.setProperty(SvgTextObject::kSizeProperty, size);
+    QCOMPARE(handler.intrinsicSize(&document, 0, format), expected);
 }
 
 QTEST_MAIN(TestSvgLabel)

@@ -1,4 +1,4 @@
-#include "LocalHttpServer.h"
+#include "HostileHttpServer.h"
 #include "MessageCapture.h"
 #include "TestEmotionManager.h"
 
@@ -62,6 +62,10 @@ private slots:
     void unreadableCatalogueKeepsPackages();
     void catalogueWithoutAnswerStillFinishes();
     void catalogueErrorFinishesUntouched();
+    void hostileCatalogueEndsWithinBound_data();
+    void hostileCatalogueEndsWithinBound();
+    void hostilePictureEndsWithinBound_data();
+    void hostilePictureEndsWithinBound();
     void itemTaskFetchesBothParts();
     void itemTaskIgnoresIncompleteRequests();
     void itemTaskFailuresStillWriteAndSignal();
@@ -76,7 +80,7 @@ private:
     int hits(const QString &path) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<LocalHttpServer> m_server;
+    std::unique_ptr<HostileHttpServer> m_server;
     QByteArray m_catalogue;
 };
 
@@ -85,7 +89,7 @@ void TestEmotionManagerPasses::init()
     m_dir = std::make_unique<QTemporaryDir>();
     KivBaseUtils::setServer2path(m_dir->path());
     KivEngine::CoreEngine::instance()->setCurrentUserId(7);
-    m_server = std::make_unique<LocalHttpServer>();
+    m_server = std::make_unique<HostileHttpServer>();
     QVERIFY(m_server->listen());
     KivEngine::CoreEngine::instance()->setServerAddresses(QUrl(), m_server->baseUrl(), QUrl());
     m_server->on("GET", kCataloguePath,
@@ -325,6 +329,50 @@ void TestEmotionManagerPasses::catalogueErrorFinishesUntouched()
     QCOMPARE(packages.size(), size_t(1));
 }
 
+void TestEmotionManagerPasses::hostileCatalogueEndsWithinBound_data()
+{
+    HostileHttpServer::addRows(HostileHttpServer::networkKinds());
+}
+
+void TestEmotionManagerPasses::hostileCatalogueEndsWithinBound()
+{
+    QFETCH(HostileHttpServer::Kind, hostile);
+    serveCatalogue({ group(1, QString(), {}) });
+    auto manager = startManager();
+    KivEmotionFetch::setTimeoutMs(HostileHttpServer::endsByTime(hostile) ? 1500 : 0);
+    m_server->serveHostile(kCataloguePath, hostile);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(runPass(*manager));
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    std::vector<std::shared_ptr<EmotionPackage>> packages;
+    manager->queryEmotionPackages(packages);
+    QCOMPARE(packages.size(), size_t(1));
+}
+
+void TestEmotionManagerPasses::hostilePictureEndsWithinBound_data()
+{
+    HostileHttpServer::addRows(HostileHttpServer::networkKinds() << HostileHttpServer::Kind::PictureBomb);
+}
+
+void TestEmotionManagerPasses::hostilePictureEndsWithinBound()
+{
+    QFETCH(HostileHttpServer::Kind, hostile);
+    KivEmotionFetch::setTimeoutMs(HostileHttpServer::endsByTime(hostile) ? 1500 : 0);
+    m_server->serveHostile(QStringLiteral("/t/10.png"), hostile);
+    serveFile(QStringLiteral("/s/10.gif"), "GIF89a-ten", "image/gif");
+    serveCatalogue({ group(1, QString(), { sticker(10, QStringLiteral("t/10.png"), QStringLiteral("s/10.gif")) }) });
+    QElapsedTimer clock;
+    clock.start();
+    auto manager = startManager();
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    PEmotionItem stored;
+    manager->queryEmotionItem(1, 10, stored);
+    QVERIFY(stored);
+    QVERIFY(stored->icon.isNull());
+    QCOMPARE(stored->data.data(), QByteArray("GIF89a-ten"));
+}
+
 void TestEmotionManagerPasses::itemTaskFetchesBothParts()
 {
     serveCatalogue({});
@@ -383,7 +431,8 @@ void TestEmotionManagerPasses::itemTaskFailuresStillWriteAndSignal()
     item->id = 4;
     item->pkgId = 2;
     item->iconUrl = QUrl(QStringLiteral("t/missing.png"));
-    item->dataUrl = QUrl(QStringLiteral("s/missing.gif"));
+    // The query may hold a signature, which stays out of the log.
+    item->dataUrl = QUrl(QStringLiteral("s/missing.gif?sig=secret"));
     item->data.setData(QByteArray("kept"));
     MessageCapture capture;
     QSignalSpy done(manager.get(), &EmotionManager::downloadEmotionItemFinished);

@@ -64,6 +64,7 @@ private slots:
     void fileNameFollowsUserAndKey();
     void recordsRoundTrip();
     void emptyFieldsReadBackEmpty();
+    void batchRowWithoutPicturesStaysEmpty();
     void listsAppendSkipWithdrawnAndSort();
     void itemsOfTwoPackagesShareAnId();
     void failedInsertKeepsTheRest();
@@ -233,6 +234,24 @@ void TestEmotionStore::emptyFieldsReadBackEmpty()
     QVERIFY(i->icon.isNull());
     QCOMPARE(i->names.at(QLocale::Chinese), QString());
     QCOMPARE(i->names.at(QLocale::English), QString());
+}
+
+void TestEmotionStore::batchRowWithoutPicturesStaysEmpty()
+{
+    // One statement serves the whole batch: the second row must not inherit the first one's bytes.
+    auto manager = makeManager();
+    auto withPicture = package(1, 0);
+    withPicture->icon = redSquare();
+    manager->updateEmotionPackages({ withPicture, package(2, 1) });
+    auto full = item(1, 1, 0);
+    full->data.setData(QByteArray("GIF89a", 6));
+    full->icon = redSquare();
+    manager->updateEmotionItems({ full, item(1, 2, 1) });
+    QCOMPARE(keyedShell(storePath(), QStringLiteral("SELECT Id FROM EmotionPackages WHERE Icon IS NULL;")),
+        QStringLiteral("2"));
+    QCOMPARE(
+        keyedShell(storePath(), QStringLiteral("SELECT Id FROM EmotionItems WHERE Data IS NULL AND Icon IS NULL;")),
+        QStringLiteral("2"));
 }
 
 void TestEmotionStore::listsAppendSkipWithdrawnAndSort()

@@ -1,6 +1,6 @@
 #include "CoverFixture.h"
+#include "HostileHttpServer.h"
 #include "KivTestUtils.h"
-#include "LocalHttpServer.h"
 #include "MessageCapture.h"
 
 #include "covers/CatalogueFetch_p.h"
@@ -104,8 +104,6 @@ private slots:
     void cleanup();
     void pass_data();
     void pass();
-    void redirectRule_data();
-    void redirectRule();
     void staticAddressKeepsHost_data();
     void staticAddressKeepsHost();
     void halfDownloadIsRepairedNextStart_data();
@@ -114,6 +112,11 @@ private slots:
     void atMostFivePicturesAtOnce();
     void silentPictureEndsAtTimeout();
     void idInTwoPackagesDownloadsBoth();
+    void hostileCatalogueEndsWithinBound_data();
+    void hostileCatalogueEndsWithinBound();
+    void hostilePictureEndsWithinBound_data();
+    void hostilePictureEndsWithinBound();
+    void addressesAreLoggedWithoutQueries();
     void releaseRefusesLaterRequests();
     void pendingTableJoinsBothPictures();
 
@@ -127,7 +130,7 @@ private:
     QStringList requestedPaths() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<LocalHttpServer> m_server;
+    std::unique_ptr<HostileHttpServer> m_server;
     std::unique_ptr<ExposedManager> m_manager;
     std::unique_ptr<Recorder> m_recorder;
 };
@@ -141,7 +144,7 @@ void TestCourseCoverManager::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     KivBaseUtils::setServer2path(m_dir->filePath(QStringLiteral("server")));
-    m_server = std::make_unique<LocalHttpServer>();
+    m_server = std::make_unique<HostileHttpServer>();
     QVERIFY(m_server->listen());
     KivEngine::CoreEngine::instance()->setServerAddresses(QUrl(), m_server->baseUrl(), QUrl());
     servePictures();
@@ -289,9 +292,9 @@ void TestCourseCoverManager::pass_data()
     }
     QTest::newRow("relative redirect") << QByteArray() << 302 << QByteArray("../../moved.json") << QByteArray() << none
                                        << redirected << infos << QList<int> { 1, 2, 3, 4 } << true << firstStore;
-    QTest::newRow("308 is the answer") << QByteArray() << 308 << QByteArray("/moved.json") << QByteArray("moved")
-                                       << none << QStringList { kCatalogue } << QStringList() << QList<int>() << true
-                                       << untouched;
+    QTest::newRow("308 with a catalogue is no answer")
+        << QByteArray() << 308 << QByteArray("/moved.json") << CoverFixture::catalogue(10, twoPackages()) << none
+        << QStringList { kCatalogue } << QStringList() << QList<int>() << true << untouched;
     QTest::newRow("catalogue 500") << QByteArray() << 500 << QByteArray() << first << none << QStringList { kCatalogue }
                                    << QStringList() << QList<int>() << true << untouched;
     QTest::newRow("catalogue 500 keeps the store")
@@ -382,43 +385,6 @@ void TestCourseCoverManager::pass()
     VERIFY_NO_OTHER_PROBLEMS(capture);
 }
 
-void TestCourseCoverManager::redirectRule_data()
-{
-    QTest::addColumn<QString>("request");
-    QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("location");
-    QTest::addColumn<QString>("target");
-    QTest::newRow("absolute") << "http://a/x/y.json" << 301 << "http://b/z.json"
-                              << "http://b/z.json";
-    QTest::newRow("relative") << "http://a/x/y.json" << 307 << "z.json"
-                              << "http://a/x/z.json";
-    QTest::newRow("rooted") << "https://a/x/y.json" << 302 << "/z.json"
-                            << "https://a/z.json";
-    QTest::newRow("http to https") << "http://a/x" << 303 << "https://b/x"
-                                   << "https://b/x";
-    QTest::newRow("https to http") << "https://a/x" << 301 << "http://a/x"
-                                   << "";
-    QTest::newRow("file") << "http://a/x" << 302 << "file:///etc/passwd"
-                          << "";
-    QTest::newRow("ftp") << "http://a/x" << 305 << "ftp://a/x"
-                         << "";
-    QTest::newRow("308") << "http://a/x" << 308 << "http://a/y"
-                         << "";
-    QTest::newRow("200") << "http://a/x" << 200 << "http://a/y"
-                         << "";
-    QTest::newRow("no location") << "http://a/x" << 302 << ""
-                                 << "";
-}
-
-void TestCourseCoverManager::redirectRule()
-{
-    QFETCH(QString, request);
-    QFETCH(int, status);
-    QFETCH(QString, location);
-    QFETCH(QString, target);
-    QCOMPARE(KivCatalogueFetch::redirectTarget(QUrl(request), status, QUrl(location)), QUrl(target));
-}
-
 void TestCourseCoverManager::staticAddressKeepsHost_data()
 {
     QTest::addColumn<QString>("path");
@@ -443,11 +409,81 @@ void TestCourseCoverManager::staticAddressKeepsHost()
     QCOMPARE(url.host(), m_server->baseUrl().host());
     QCOMPARE(url.port(), m_server->baseUrl().port());
     // A real request, made on another thread as the passes make it.
-    auto result = std::async(std::launch::async, [url] { return KivCatalogueFetch::get(url); });
+    auto result
+        = std::async(std::launch::async, [url] { return KivCatalogueFetch::get(url, KivReplyLimits::Catalogue); });
     QVERIFY(KivTest::waitUntil([&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
     // Qt sends a path beginning with "//" with one "/"; either way it reaches the static server.
     QCOMPARE(requestedPaths().size(), 1);
     QVERIFY2(requestedPaths().first().endsWith(requested), qPrintable(requestedPaths().first()));
+}
+
+void TestCourseCoverManager::hostileCatalogueEndsWithinBound_data()
+{
+    HostileHttpServer::addRows(HostileHttpServer::networkKinds());
+}
+
+void TestCourseCoverManager::hostileCatalogueEndsWithinBound()
+{
+    QFETCH(HostileHttpServer::Kind, hostile);
+    KivCatalogueFetch::setTimeoutMs(HostileHttpServer::endsByTime(hostile) ? 1500 : 0);
+    m_server->serveHostile(kCatalogue, hostile);
+    const QUrl url = KivCatalogueFetch::staticUrl(m_server->baseUrl().toString(), kCatalogue);
+    QElapsedTimer clock;
+    clock.start();
+    auto result
+        = std::async(std::launch::async, [url] { return KivCatalogueFetch::get(url, KivReplyLimits::Catalogue); });
+    QVERIFY(KivTest::waitUntil(
+        [&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 30000));
+    QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+    const KivCatalogueFetch::Result fetched = result.get();
+    QCOMPARE(fetched.error, HostileHttpServer::expectedError(hostile));
+    QVERIFY(fetched.body.isEmpty());
+
+    // A pass over such a catalogue ends like any failed request: finished, store untouched.
+    QVERIFY(start());
+    QCOMPARE(m_recorder->finished, QList<bool> { true });
+    QCOMPARE(storeSummary(), QStringLiteral("0;;;"));
+}
+
+void TestCourseCoverManager::hostilePictureEndsWithinBound_data()
+{
+    HostileHttpServer::addRows(HostileHttpServer::networkKinds() << HostileHttpServer::Kind::PictureBomb);
+}
+
+void TestCourseCoverManager::hostilePictureEndsWithinBound()
+{
+    QFETCH(HostileHttpServer::Kind, hostile);
+    KivCatalogueFetch::setTimeoutMs(HostileHttpServer::endsByTime(hostile) ? 1500 : 0);
+    serveCatalogue(CoverFixture::catalogue(10, twoPackages()));
+    m_server->serveHostile(QStringLiteral("/l1.png"), hostile);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(start());
+    QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(m_recorder->finished, QList<bool> { true });
+    // Cover 1 is stored without its large picture, so the next pass tries it again.
+    QCOMPARE(storeSummary(), QStringLiteral("10;1,2;1:ok:-,2:ok:ok,3:ok:ok;1"));
+}
+
+void TestCourseCoverManager::addressesAreLoggedWithoutQueries()
+{
+    const QJsonArray packages { CoverFixture::group(
+        1, 0, { CoverFixture::cover(1, "/c1.png", "/s1.png", "/gone.png?token=secret") }) };
+    m_server->on("GET", kCatalogue, [this](const LocalHttpServer::Request &) {
+        Response response = LocalHttpServer::reply(302, QByteArray());
+        response.headers.append(
+            { "Location", m_server->baseUrl().toEncoded() + "/moved.json?access_token=secret&sig=secret" });
+        return response;
+    });
+    m_server->on("GET", "/moved.json", [packages](const LocalHttpServer::Request &) {
+        return LocalHttpServer::reply(200, CoverFixture::catalogue(10, packages));
+    });
+    MessageCapture capture;
+    QVERIFY(start());
+    QVERIFY(capture.contains(QtInfoMsg, QStringLiteral("Redirection: http://127.0.0.1/moved.json")));
+    QVERIFY(capture.contains(QtWarningMsg, QStringLiteral("downlaod error /gone.png")));
+    for (const MessageCapture::Entry &entry : capture.entries())
+        QVERIFY2(!entry.text.contains(QLatin1String("secret")), qPrintable(entry.text));
 }
 
 void TestCourseCoverManager::halfDownloadIsRepairedNextStart_data()

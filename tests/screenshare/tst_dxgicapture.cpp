@@ -18,6 +18,13 @@ public:
         }
     }
 
+    // The next frames show every pixel raised by the amount.
+    void raise(quint32 amount)
+    {
+        for (quint32 &pixel : m_pixels)
+            pixel += amount;
+    }
+
     QSize size() const override { return QSize(8, 4); }
     long acquireNextFrame(unsigned timeoutMs) override
     {
@@ -68,6 +75,7 @@ private slots:
     void everyAcquiredFrameIsReleased_data();
     void everyAcquiredFrameIsReleased();
     void pictureIsTheRectangleOpaque();
+    void pictureHandedOutKeepsItsPixels();
 };
 
 void TestDXGICapture::everyAcquiredFrameIsReleased_data()
@@ -141,6 +149,35 @@ void TestDXGICapture::pictureIsTheRectangleOpaque()
     QVERIFY(capture.GetImage(picture));
     QVERIFY(picture.isNull()); // the whole output copied, but no picture of a null rectangle
     KIV_VERIFY_NO_PROBLEMS(messages);
+}
+
+void TestDXGICapture::pictureHandedOutKeepsItsPixels()
+{
+    QStringList recorded;
+    DXGICaptureParams params;
+    params.drawCursor = false;
+    params.rect = QRect(1, 1, 4, 2); // inside the output
+    auto duplication = std::make_unique<RecordingDuplication>(&recorded, QString());
+    RecordingDuplication *source = duplication.get();
+    DXGICapture capture(params, std::move(duplication));
+    QImage first;
+    QVERIFY(capture.GetImage(first));
+    QCOMPARE(first.size(), QSize(4, 2));
+    QCOMPARE(first.format(), QImage::Format_RGB32);
+    QCOMPARE(first.pixel(0, 0), 0xff100001u);
+    QCOMPARE(first.pixel(3, 1), 0xff200004u);
+
+    // The capture keeps one picture for its frames: one still held is not written over.
+    source->raise(0x0a);
+    QImage second;
+    QVERIFY(capture.GetImage(second));
+    QCOMPARE(second.pixel(0, 0), 0xff10000bu);
+    QCOMPARE(first.pixel(0, 0), 0xff100001u);
+    first = QImage();
+    source->raise(0x0a);
+    QVERIFY(capture.GetImage(first));
+    QCOMPARE(first.pixel(3, 1), 0xff200018u);
+    QCOMPARE(second.pixel(0, 0), 0xff10000bu);
 }
 
 QTEST_GUILESS_MAIN(TestDXGICapture)

@@ -155,6 +155,7 @@ public:
             m_display.atom(type), 32, quint32(values.size()), values.constData());
     }
     quint32 atom(const char *name) { return m_display.atom(name); }
+    HWND id() const { return HWND(m_window); }
     void map()
     {
         xcb_map_window(m_display.connection(), m_window);
@@ -188,6 +189,7 @@ private slots:
     void hiddenWindowsAreSkipped();
     void destroyingOneCaptureKeepsTheOtherRunning();
     void quittingJoinsTheWorker();
+    void composedFrameIsBlackOnlyWhereNoWindowDraws();
 
 private:
     // The next picture the sender hands over (one block, PNG); null when none
@@ -441,6 +443,46 @@ void TestScreenCaptureX11::hiddenWindowsAreSkipped()
     ScreenShareCapture capture(p);
     capture.start();
     QVERIFY(waitForColour(shown ? QColor(250, 250, 250) : QColor(200, 30, 30)));
+}
+
+void TestScreenCaptureX11::composedFrameIsBlackOnlyWhereNoWindowDraws()
+{
+    if (!slotIs("DWM"))
+        QSKIP("the server lacks Composite");
+    if (!unitScale())
+        QSKIP("the layers are placed in device pixels");
+    XcbDisplay display;
+    DesktopWindows desktop(display);
+    QVERIFY(desktop.isRedirected());
+    RawWindow red(QRect(20, 20, 100, 60), 0xff0000);
+    RawWindow green(QRect(60, 40, 100, 60), 0x00ff00);
+    red.map();
+    green.map();
+    const auto layer = [](HWND window, const QRect &rect) {
+        ComposedLayer l;
+        l.window.window = window;
+        l.window.rect = rect;
+        l.window.visible = true;
+        l.live = true;
+        l.dest = rect;
+        return l;
+    };
+    // Bottom first; the middle one names no window and cannot be read.
+    const QVector<ComposedLayer> layers { layer(red.id(), QRect(20, 20, 100, 60)),
+        layer(HWND(0x7ffffff0), QRect(0, 0, 110, 110)), layer(green.id(), QRect(60, 40, 100, 60)) };
+    const QRect frame(10, 10, 200, 120);
+    const auto raw = [](const QImage &image, int x, int y) {
+        return reinterpret_cast<const quint32 *>(image.constScanLine(y))[x];
+    };
+    QImage composed;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (composed = composeLayers(desktop, layers, frame), raw(composed, 150 - 10, 90 - 10)) == 0xff00ff00u, 30000);
+    QCOMPARE(composed.size(), frame.size());
+    QCOMPARE(raw(composed, 30 - 10, 30 - 10), 0xffff0000u); // the red window alone
+    QCOMPARE(raw(composed, 70 - 10, 50 - 10), 0xff00ff00u); // green over red
+    QCOMPARE(raw(composed, 15 - 10, 100 - 10), 0xff000000u); // only the unread layer: black
+    QCOMPARE(raw(composed, 180 - 10, 20 - 10), 0xff000000u); // no layer at all
+    QCOMPARE(raw(composed, 199, 119), 0xff000000u);
 }
 
 void TestScreenCaptureX11::destroyingOneCaptureKeepsTheOtherRunning()

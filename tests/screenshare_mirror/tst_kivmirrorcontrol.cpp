@@ -260,8 +260,13 @@ void TestKivMirrorControl::qrAddressFromAccessClient()
 {
     KivMirrorControl *control = KivMirrorControl::instance();
     QSignalSpy infos(control, &KivMirrorControl::setInfos);
+    MessageCapture capture;
     QVERIFY(start(42, true));
     const QUrl url(infos.at(0).at(0).toString());
+    // The key lets a sender in: the log shows the address without it.
+    QVERIFY(capture.containsPart(QtInfoMsg, QStringLiteral("mirror QR url: ")));
+    for (const MessageCapture::Entry &entry : capture.entries())
+        QVERIFY2(!entry.text.contains(QLatin1String("key=")), qPrintable(entry.text));
     QCOMPARE(url.host(), QString("lb.class.test"));
     QVERIFY(url.path().endsWith("/client/tembrixscreen/index.html"));
     QCOMPARE(infos.at(0).at(1).toString(), QString("246810"));

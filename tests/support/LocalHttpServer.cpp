@@ -5,9 +5,14 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <memory>
+
 #include <sys/socket.h>
 
 namespace {
+
+constexpr qint64 kTerabyte = qint64(1) << 40;
+constexpr int kEndlessPiece = 64 * 1024;
 
 QByteArray handlerKey(const QByteArray &method, const QString &path)
 {
@@ -212,20 +217,34 @@ void LocalHttpServer::answer(QTcpSocket *socket, const Request &request)
     }
     if (response.delivery == Delivery::Never)
         return;
+    const bool endless = response.delivery == Delivery::Endless || response.delivery == Delivery::EndlessChunked;
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " X\r\n";
     head += "Content-Type: " + response.contentType + "\r\n";
-    head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    if (response.delivery == Delivery::EndlessChunked)
+        head += "Transfer-Encoding: chunked\r\n";
+    else
+        head += "Content-Length: " + QByteArray::number(endless ? kTerabyte : response.body.size()) + "\r\n";
     for (const auto &header : response.headers)
         head += header.first + ": " + header.second + "\r\n";
     head += "Connection: close\r\n\r\n";
     const QPointer<QTcpSocket> guard(socket);
-    const auto send = [this, guard, head, response] {
+    const auto send = [this, guard, head, response, endless] {
         if (!guard)
             return;
         closeRequest(guard);
         if (response.delivery == Delivery::Whole) {
             guard->write(head + response.body);
             guard->disconnectFromHost();
+            return;
+        }
+        if (response.delivery == Delivery::Trickle) {
+            guard->write(head);
+            trickle(guard, response.body, response.intervalMs);
+            return;
+        }
+        if (endless) {
+            guard->write(head);
+            pumpEndless(guard, response.delivery == Delivery::EndlessChunked);
             return;
         }
         guard->write(head + response.body.left(response.body.size() / 2));
@@ -243,6 +262,34 @@ void LocalHttpServer::answer(QTcpSocket *socket, const Request &request)
         QTimer::singleShot(response.delayMs, this, send);
     else
         send();
+}
+
+void LocalHttpServer::trickle(QTcpSocket *socket, const QByteArray &body, int intervalMs)
+{
+    auto *timer = new QTimer(socket);
+    auto sent = std::make_shared<int>(0);
+    connect(timer, &QTimer::timeout, socket, [socket, timer, body, sent] {
+        if (*sent >= body.size()) {
+            timer->stop();
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(body.mid((*sent)++, 1));
+    });
+    timer->start(intervalMs);
+}
+
+void LocalHttpServer::pumpEndless(QTcpSocket *socket, bool chunked)
+{
+    static const QByteArray zeros(kEndlessPiece, '\0');
+    const QByteArray piece = chunked ? QByteArray::number(zeros.size(), 16) + "\r\n" + zeros + "\r\n" : zeros;
+    // Written as the client reads, so the server holds a few pieces at most.
+    const auto more = [socket, piece] {
+        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 4 * piece.size())
+            socket->write(piece);
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, more);
+    more();
 }
 
 void LocalHttpServer::closeRequest(QTcpSocket *socket)

@@ -54,6 +54,14 @@ public:
         CutHalfway,
         // Headers, half the body, then a reset.
         ResetHalfway,
+        // Headers with the full Content-Length, then one byte of the body
+        // every intervalMs (a second by default).
+        Trickle,
+        // Headers announcing a terabyte, then zeros for as long as the
+        // client reads.
+        Endless,
+        // The same without a length: chunks of zeros for good.
+        EndlessChunked,
     };
     struct Response {
         int status = 200;
@@ -63,6 +71,8 @@ public:
         QList<QPair<QByteArray, QByteArray>> headers;
         // Answer only after this long.
         int delayMs = 0;
+        // The pause between two bytes of a trickled body.
+        int intervalMs = 1000;
         Delivery delivery = Delivery::Whole;
     };
     using Handler = std::function<Response(const Request &)>;
@@ -98,6 +108,8 @@ private:
     void onReadyRead(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const Request &request);
     void closeRequest(QTcpSocket *socket);
+    void trickle(QTcpSocket *socket, const QByteArray &body, int intervalMs);
+    void pumpEndless(QTcpSocket *socket, bool chunked);
 
     QTcpServer m_server;
     QHash<QByteArray, Handler> m_handlers;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
@@ -51,26 +52,40 @@ class TestKivSingleBtnTipDialog : public QObject
     Q_OBJECT
 
 private slots:
+    void init()
+    {
+        // The scaled runs are for what holds on any screen; the rest is
+        // written for the unscaled 800 x 600 screen.
+        if (!qFuzzyCompare(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.0)
+            && qstrcmp(QTest::currentTestFunction(), "testBodyNeverVanishes") != 0)
+            QSKIP("written for an unscaled screen");
+    }
+
     void testLayoutRecord_data()
     {
         QTest::addColumn<int>("screenHeight");
         QTest::addColumn<int>("measured");
+        QTest::addColumn<int>("least");
         QTest::addColumn<int>("natural");
         QTest::addColumn<int>("viewport");
         QTest::addColumn<int>("windowHeight");
         QTest::addColumn<bool>("scroll");
-        QTest::newRow("empty body keeps 24") << 600 << 0 << 24 << 24 << 316 << false;
-        QTest::newRow("fits") << 600 << 100 << 100 << 100 << 392 << false;
-        QTest::newRow("exactly the room") << 600 << 260 << 260 << 260 << 552 << false;
-        QTest::newRow("too tall") << 600 << 900 << 900 << 260 << 552 << true;
-        QTest::newRow("small screen") << 339 << 50 << 50 << 0 << 292 << true;
-        QTest::newRow("no screen") << 364 << 50 << 50 << 24 << 316 << true;
+        QTest::newRow("empty body keeps 24") << 600 << 0 << 66 << 24 << 24 << 316 << false;
+        QTest::newRow("fits") << 600 << 100 << 66 << 100 << 100 << 392 << false;
+        QTest::newRow("exactly the room") << 600 << 260 << 66 << 260 << 260 << 552 << false;
+        QTest::newRow("too tall") << 600 << 900 << 66 << 900 << 260 << 552 << true;
+        QTest::newRow("room above the least") << 500 << 900 << 100 << 900 << 160 << 452 << true;
+        // A short screen leaves no room: the body keeps its least height.
+        QTest::newRow("short screen, short body") << 339 << 50 << 66 << 50 << 50 << 342 << false;
+        QTest::newRow("short screen, tall body") << 300 << 900 << 66 << 900 << 66 << 358 << true;
+        QTest::newRow("no screen") << 364 << 50 << 66 << 50 << 50 << 342 << false;
     }
     void testLayoutRecord()
     {
         QFETCH(int, screenHeight);
         QFETCH(int, measured);
-        const KivTipDialogLayout layout = kivTipDialogLayout(measured, kivTipDialogHeightLimit(screenHeight));
+        QFETCH(int, least);
+        const KivTipDialogLayout layout = kivTipDialogLayout(measured, kivTipDialogHeightLimit(screenHeight), least);
         QTEST(layout.naturalBodyHeight, "natural");
         QTEST(layout.bodyViewportHeight, "viewport");
         QTEST(layout.windowHeight, "windowHeight");
@@ -132,6 +147,54 @@ private slots:
         QCOMPARE(bodyLabel(dialog)->height(), naturalHeight(longText(), width));
         QVERIFY(dialog->geometry().top() >= available.top());
         QVERIFY(dialog->geometry().bottom() <= available.bottom());
+        delete dialog;
+    }
+
+    // At every scale, and on a screen too short for the window, part of the
+    // body stays in view, drawn, with a scroll bar for the rest.
+    void testBodyNeverVanishes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("notice") << QStringLiteral("The teacher has turned off the microphones of all students. "
+                                                  "You can speak again when the teacher allows it.");
+        QTest::newRow("long notice") << longText();
+    }
+    void testBodyNeverVanishes()
+    {
+        QFETCH(QString, text);
+        auto *dialog = new KivSingleBtnTipDialog;
+        dialog->setContent(text);
+        dialog->showDialog(nullptr);
+        auto *scroll = dialog->findChild<QScrollArea *>();
+        QLabel *body = bodyLabel(dialog);
+        const int leastLines = 3 * body->fontMetrics().lineSpacing();
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        const int viewport = scroll->viewport()->height();
+        QVERIFY2(viewport >= qMin(body->height(), leastLines), qPrintable(QString::number(viewport)));
+        const bool whole = viewport >= body->height();
+        // The whole body whenever the screen has room for it.
+        if (292 + body->height() <= available.height() - 48)
+            QVERIFY(whole);
+        QTRY_COMPARE(scroll->verticalScrollBar()->isVisible(), !whole);
+        if (!whole)
+            QCOMPARE(scroll->verticalScrollBar()->maximum(), body->height() - viewport);
+        // The viewport lies on the screen from top to bottom (a screen
+        // narrower than the dialog cuts it at the side) and has text drawn in it.
+        const QRect shownOnScreen = QRect(scroll->viewport()->mapToGlobal(QPoint(0, 0)), scroll->viewport()->size());
+        QVERIFY(shownOnScreen.top() >= available.top());
+        QVERIFY(shownOnScreen.bottom() <= available.bottom());
+        QVERIFY(shownOnScreen.intersected(available).width() >= qMin(shownOnScreen.width(), available.width()) / 2);
+        const qreal ratio = dialog->devicePixelRatioF();
+        QImage shown(scroll->viewport()->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        shown.setDevicePixelRatio(ratio);
+        shown.fill(Qt::transparent);
+        scroll->viewport()->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+        int inked = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x)
+                inked += qAlpha(shown.pixel(x, y)) > 128 ? 1 : 0;
+        }
+        QVERIFY(inked > 100);
         delete dialog;
     }
 

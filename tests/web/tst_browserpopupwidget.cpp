@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTcpServer>
 #include <QWindow>
@@ -188,15 +189,26 @@ void TestBrowserPopupWidget::maximiseSwitchesTheButton()
     popup.close();
 }
 
+// Also under X without a window manager (the x11 run), where nothing but the
+// window itself acts on a maximise request.
 void TestBrowserPopupWidget::captionDoubleClickMaximises()
 {
     QPointer<BrowserPopupWidget> popup = new BrowserPopupWidget;
     popup->show();
+    QVERIFY(QTest::qWaitForWindowExposed(popup.data()));
+    const QRect normal = popup->geometry();
     auto *max = popup->findChild<QPushButton *>(QStringLiteral("maxButton"));
     QTest::mouseDClick(popup->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 20));
-    QVERIFY(KivTest::waitUntil([&] { return popup->isMaximized(); }, 2000));
+    QVERIFY(KivTest::waitUntil([&] { return popup->isMaximized(); }, 30000));
     QCOMPARE(max->toolTip(), QStringLiteral("ID_Restore"));
     QVERIFY(max->styleSheet().contains(QStringLiteral("max2")));
+    const QRect available = popup->windowHandle()->screen()->availableGeometry();
+    QVERIFY(KivTest::waitUntil([&] { return popup->geometry() == available; }, 30000));
+    QTest::mouseDClick(popup->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 20));
+    QVERIFY(KivTest::waitUntil([&] { return !popup->isMaximized(); }, 30000));
+    QCOMPARE(max->toolTip(), QStringLiteral("ID_max"));
+    QVERIFY(max->styleSheet().contains(QStringLiteral("max1")));
+    QVERIFY(KivTest::waitUntil([&] { return popup->geometry() == normal; }, 30000));
     auto *close = popup->findChild<QPushButton *>(QStringLiteral("closeButton"));
     QTest::mouseClick(close, Qt::LeftButton);
     QVERIFY(KivTest::waitUntil([&] { return popup.isNull(); }, 2000));

@@ -1,9 +1,10 @@
+#include "HostileHttpServer.h"
 #include "KivTestUtils.h"
-#include "LocalHttpServer.h"
 #include "MessageCapture.h"
 #include "web/CloudFileConfigMgr.h"
 
 #include "CoreEngine.h"
+#include "KivReplyLimits.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,11 +29,13 @@ private slots:
     void failedAnswerKeepsTheOldFile();
     void redirectLoopStops();
     void fileRedirectIsRefused();
+    void hostileServerEndsWithinBounds_data();
+    void hostileServerEndsWithinBounds();
 
 private:
     static QByteArray readFile(const QString &path);
     bool waitForLog(MessageCapture &capture, const QString &text);
-    LocalHttpServer m_server;
+    HostileHttpServer m_server;
 };
 
 void TestCloudFileConfig::initTestCase()
@@ -45,9 +48,9 @@ void TestCloudFileConfig::initTestCase()
         [](const LocalHttpServer::Request &) { return LocalHttpServer::reply(200, "{\"v\":2}"); });
     m_server.on("GET", QStringLiteral("/final.json"),
         [](const LocalHttpServer::Request &) { return LocalHttpServer::reply(200, "{\"final\":true}"); });
-    const auto redirect = [](const QByteArray &location) {
-        return [location](const LocalHttpServer::Request &) {
-            LocalHttpServer::Response response = LocalHttpServer::reply(302, QByteArray());
+    const auto redirect = [](const QByteArray &location, int status = 302) {
+        return [location, status](const LocalHttpServer::Request &) {
+            LocalHttpServer::Response response = LocalHttpServer::reply(status, QByteArray());
             response.headers.append({ "Location", location });
             return response;
         };
@@ -55,6 +58,8 @@ void TestCloudFileConfig::initTestCase()
     m_server.on("GET", QStringLiteral("/moved/absolute"),
         redirect(m_server.baseUrl().resolved(QUrl(QStringLiteral("/final.json"))).toEncoded()));
     m_server.on("GET", QStringLiteral("/moved/relative"), redirect("../final.json"));
+    m_server.on("GET", QStringLiteral("/moved/305"), redirect("/final.json", 305));
+    m_server.on("GET", QStringLiteral("/moved/signed"), redirect("/final.json?access_token=secret&sig=secret"));
     m_server.on("GET", QStringLiteral("/loop"), redirect("/loop"));
     m_server.on("GET", QStringLiteral("/local"), redirect("file:///etc/hostname"));
     m_server.on("GET", QStringLiteral("/missing"),
@@ -139,6 +144,8 @@ void TestCloudFileConfig::redirectsAreFollowed_data()
     QTest::addColumn<QString>("path");
     QTest::newRow("absolute Location") << QStringLiteral("/moved/absolute");
     QTest::newRow("relative Location") << QStringLiteral("/moved/relative");
+    QTest::newRow("305, target read from Location") << QStringLiteral("/moved/305");
+    QTest::newRow("query kept out of the log") << QStringLiteral("/moved/signed");
 }
 
 void TestCloudFileConfig::redirectsAreFollowed()
@@ -150,8 +157,9 @@ void TestCloudFileConfig::redirectsAreFollowed()
     QVERIFY(KivTest::waitUntil([&] { return readFile(file) == "{\"final\":true}"; }, 5000));
     QCOMPARE(m_server.requests().size(), 2);
     QCOMPARE(m_server.requests().at(1).path, QStringLiteral("/final.json"));
-    QVERIFY(capture.contains(QtInfoMsg,
-        QStringLiteral("Redirection: ") + m_server.baseUrl().resolved(QUrl(QStringLiteral("/final.json"))).toString()));
+    QVERIFY(capture.contains(QtInfoMsg, QStringLiteral("Redirection: http://127.0.0.1/final.json")));
+    for (const MessageCapture::Entry &entry : capture.entries())
+        QVERIFY2(!entry.text.contains(QLatin1String("secret")), qPrintable(entry.text));
     QVERIFY(!QFile::exists(CloudFileConfigMgr::configFilePath(1)));
     KIV_VERIFY_NO_PROBLEMS(capture);
 }
@@ -189,6 +197,33 @@ void TestCloudFileConfig::fileRedirectIsRefused()
     QVERIFY(capture.contains(QtInfoMsg, QStringLiteral("Redirection: file:///etc/hostname")));
     QCOMPARE(m_server.requests().size(), 1);
     QVERIFY(!QFile::exists(CloudFileConfigMgr::configFilePath(1)));
+}
+
+void TestCloudFileConfig::hostileServerEndsWithinBounds_data()
+{
+    HostileHttpServer::addRows(HostileHttpServer::networkKinds());
+}
+
+void TestCloudFileConfig::hostileServerEndsWithinBounds()
+{
+    QFETCH(HostileHttpServer::Kind, hostile);
+    KivReplyLimits::setTotalTimeout(HostileHttpServer::endsByTime(hostile) ? 1500 : 0);
+    m_server.serveHostile(QStringLiteral("/hostile"), hostile);
+    QFile old(CloudFileConfigMgr::configFilePath(1));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    MessageCapture capture;
+    QElapsedTimer clock;
+    clock.start();
+    CloudFileConfigMgr::instance()->request(m_server.baseUrl().resolved(QUrl(QStringLiteral("/hostile"))));
+    const QString failure
+        = QStringLiteral("request ofc-config.json error: %1").arg(HostileHttpServer::expectedError(hostile));
+    QVERIFY2(KivTest::waitUntil([&] { return capture.contains(QtInfoMsg, failure); }, 30000),
+        qPrintable(capture.messages(QtInfoMsg).join(QLatin1Char('\n'))));
+    QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+    KivReplyLimits::setTotalTimeout(0);
+    QCOMPARE(readFile(CloudFileConfigMgr::configFilePath(1)), QByteArray("old"));
 }
 
 QTEST_MAIN(TestCloudFileConfig)

@@ -55,6 +55,8 @@ private slots:
     void titleBar();
     void courseId_data();
     void courseId();
+    void outsizedNumbersClamped_data();
+    void outsizedNumbersClamped();
     void sizeText_data();
     void sizeText();
     void registrySameUrlTwice();
@@ -143,8 +145,11 @@ void TestWebSubWindow::configuration_data()
                                        << QRect(0, 0, 690, 36) << QSize(0, 0) << false << 3;
     QTest::newRow("titleMargins 10") << QByteArray("{\"titleMargins\":\"10\"}") << QSize(740, 600) << 36
                                      << QRect(0, 0, 560, 36) << QSize(0, 0) << false << 3;
-    QTest::newRow("sizes") << QByteArray("{\"size\":\"900*500\",\"minimumSize\":\"300*200\"}") << QSize(900, 500) << 36
-                           << QRect(0, 0, 720, 36) << QSize(300, 200) << false << 3;
+    // The screen bounds the size: the offscreen one is 800 wide.
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const QSize wide = QSize(900, 500).boundedTo(screen);
+    QTest::newRow("sizes") << QByteArray("{\"size\":\"900*500\",\"minimumSize\":\"300*200\"}") << wide << 36
+                           << QRect(0, 0, wide.width() - 180, 36) << QSize(300, 200) << false << 3;
     QTest::newRow("size without *") << QByteArray("{\"size\":\"800\",\"minimumSize\":\"300\"}") << QSize(740, 600) << 36
                                     << QRect(0, 0, 560, 36) << QSize(0, 0) << false << 3;
     QTest::newRow("drops and link policy") << QByteArray("{\"isAcceptDrops\":true,\"openLinkPolicy\":1}")
@@ -268,6 +273,57 @@ void TestWebSubWindow::courseId()
     QJsonObject config { { QStringLiteral("url"), url(QStringLiteral("/never.html")) + query } };
     auto *window = new WebSubWindow(config, QString(), KivWebView::ThemeNormal);
     QCOMPARE(window->webView()->getCourseId(), courseId);
+    delete window;
+}
+
+void TestWebSubWindow::outsizedNumbersClamped_data()
+{
+    QTest::addColumn<QByteArray>("config");
+    QTest::addColumn<QString>("warning");
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const QString bounds = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+    QTest::newRow("size") << QByteArray("{\"size\":\"100000*100000\"}")
+                          << QStringLiteral("size 100000x100000 clamped to ") + bounds;
+    QTest::newRow("largest size") << QByteArray("{\"size\":\"2147483647*2147483647\"}")
+                                  << QStringLiteral("size 2147483647x2147483647 clamped to ") + bounds;
+    QTest::newRow("negative size") << QByteArray("{\"size\":\"-5*-7\"}") << QStringLiteral("size -5x-7 clamped to 1x1");
+    QTest::newRow("minimum size") << QByteArray("{\"minimumSize\":\"60000*60000\"}")
+                                  << QStringLiteral("minimumSize 60000x60000 clamped to ") + bounds;
+    QTest::newRow("title height") << QByteArray("{\"titleHeight\":100000,\"orVantaTitleBar\":{\"urlVisible\":true}}")
+                                  << QStringLiteral("titleHeight 100000 clamped to %1").arg(screen.height() - 31);
+    QTest::newRow("negative title height")
+        << QByteArray("{\"titleHeight\":-40}") << QStringLiteral("titleHeight -40 clamped to 1");
+    QTest::newRow("title width cut") << QByteArray("{\"titleWidthCuts\":100000}")
+                                     << QStringLiteral("titleWidthCuts 100000 clamped to %1").arg(screen.width());
+    QTest::newRow("title margins") << QByteArray("{\"titleMargins\":\"-5,100000\"}")
+                                   << QStringLiteral("titleMargins -5 clamped to 0");
+    QTest::newRow("title-bar margins") << QByteArray("{\"titleBarInfo\":{\"marginLeft\":100000,\"marginRight\":-3}}")
+                                       << QStringLiteral("marginLeft 100000 clamped to %1").arg(screen.width() / 4);
+}
+
+void TestWebSubWindow::outsizedNumbersClamped()
+{
+    QFETCH(QByteArray, config);
+    QFETCH(QString, warning);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    MessageCapture capture;
+    QPointer<WebSubWindow> window = new WebSubWindow(json(config), QStringLiteral("key"), KivWebView::ThemeNormal);
+    QVERIFY(window->isVisible());
+    QVERIFY2(capture.containsPart(QtWarningMsg, QStringLiteral("web sub-window: ") + warning),
+        qPrintable(capture.messages(QtWarningMsg).join('\n')));
+    QVERIFY(window->width() >= 1 && window->width() <= screen.width());
+    QVERIFY(window->height() >= 1 && window->height() <= screen.height());
+    QVERIFY(window->minimumWidth() <= screen.width() && window->minimumHeight() <= screen.height());
+    const int caption = window->webView()->captionHeight();
+    QVERIFY2(caption >= 1 && caption <= screen.height(), qPrintable(QString::number(caption)));
+    const QRect dragArea = window->findChild<QWidget *>(QStringLiteral("titleDragArea"))->geometry();
+    QVERIFY(dragArea.left() >= 0 && dragArea.left() <= screen.width() && dragArea.width() <= screen.width());
+    if (auto *close = window->findChild<QPushButton *>(QStringLiteral("btn_close"))) {
+        QVERIFY(close->parentWidget()->height() <= screen.height());
+        const QMargins margins = close->parentWidget()->layout()->contentsMargins();
+        QVERIFY(margins.left() >= 0 && margins.left() <= screen.width());
+        QVERIFY(margins.right() >= 0 && margins.right() <= screen.width());
+    }
     delete window;
 }
 

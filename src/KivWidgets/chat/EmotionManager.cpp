@@ -7,6 +7,8 @@
 
 #include "CoreEngine.h"
 #include "KivNetworkUtil.h"
+#include "KivReplyLimits.h"
+#include "KivUtilsWeb.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -30,12 +32,13 @@ struct Fetched {
 };
 
 // Blocks the calling worker on its own event loop until the request ends or
-// the time-out passes.
-Fetched fetch(const Guard &guard, const QString &url)
+// the time-out passes; the body is bounded by its kind.
+Fetched fetch(const Guard &guard, const QString &url, KivReplyLimits::Kind kind)
 {
     const int timeout = KivEmotionFetch::timeoutMs();
     KivNetworkTaskPtr task = KivNetworkUtil::instance()->get(url, RequestParams(QMap<QString, QVariant>()));
     task->setTimeout(timeout);
+    task->setMaxBodyBytes(KivReplyLimits::maxBytes(kind));
     QEventLoop loop;
     KivNetworkResultPtr result;
     QObject::connect(task.get(), &KivNetworkTask::sigTaskOver, &loop, [&](KivNetworkResultPtr over) {
@@ -78,7 +81,7 @@ int downloadStep(const Guard &guard, const QUrl &address, const QString &base, b
         return -1;
     if (!address.isValid())
         return kInvalidAddress;
-    const Fetched fetched = fetch(guard, joined(base, address, keepLeadingSlash));
+    const Fetched fetched = fetch(guard, joined(base, address, keepLeadingSlash), KivReplyLimits::Picture);
     if (fetched.code == 0)
         take(fetched.body);
     return fetched.code;
@@ -161,7 +164,8 @@ int EmotionManager::runCataloguePass(const QString &base)
     const Guard guard(this);
     if (!guard)
         return -1;
-    const Fetched catalogue = fetch(guard, base + QStringLiteral("/sysshare/custom/clientEmotions.json"));
+    const Fetched catalogue
+        = fetch(guard, base + QStringLiteral("/sysshare/custom/clientEmotions.json"), KivReplyLimits::Catalogue);
     if (!guard)
         return -1;
     if (catalogue.code != 0) {
@@ -243,7 +247,8 @@ void EmotionManager::runItemTask(const PEmotionItem &item, const QString &base)
     const Guard guard(this);
     const auto logFailure = [&](int code) {
         if (code != 0)
-            qWarning().noquote() << "downlaodGif error:" << code << item->pkgId << item->id << item->dataUrl.toString();
+            qWarning().noquote() << "downlaodGif error:" << code << item->pkgId << item->id
+                                 << KivUtils::loggableAddress(item->dataUrl);
     };
     logFailure(downloadStep(guard, item->iconUrl, base, false,
         [&](const QByteArray &body) { item->icon = KivCipherStore::pixmapFromBytes(body); }));

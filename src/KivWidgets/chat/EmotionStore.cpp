@@ -58,7 +58,7 @@ template <typename Record> void bindCommon(KivSQLite::KivSqlQuery &query, Record
 
 template <typename Record> void bindPictureAndNames(KivSQLite::KivSqlQuery &query, Record &record)
 {
-    // An unbound picture leaves the column NULL.
+    // An unbound picture leaves the column NULL (bindings are cleared per row).
     if (!record.icon.isNull())
         query.bindValue(QStringLiteral(":Icon"), KivCipherStore::pngBytes(record.icon));
     query.bindValue(QStringLiteral(":Reserverd1"), record.names[QLocale::Chinese]);
@@ -189,10 +189,11 @@ void EmotionManager::updateEmotionPackages(const std::vector<std::shared_ptr<Emo
         return;
     Q_D(EmotionManager);
     KivCipherStore::writeInTransaction(m_writeMutex, *d->pool, [&](KivSQLite::KivSqlQuery &query) {
+        query.prepare(QStringLiteral("insert or replace into EmotionPackages (Id, Pos, TimeTag, IsDel, Version, "
+                                     "IconURL, Icon, Reserverd1, Reserverd2) VALUES(:Id, :Pos, :TimeTag, :IsDel, "
+                                     ":Version, :IconURL, :Icon, :Reserverd1, :Reserverd2)"));
         for (const auto &package : packages) {
-            query.prepare(QStringLiteral("insert or replace into EmotionPackages (Id, Pos, TimeTag, IsDel, Version, "
-                                         "IconURL, Icon, Reserverd1, Reserverd2) VALUES(:Id, :Pos, :TimeTag, :IsDel, "
-                                         ":Version, :IconURL, :Icon, :Reserverd1, :Reserverd2)"));
+            query.clearBindings();
             query.bindValue(QStringLiteral(":Id"), package->id);
             query.bindValue(QStringLiteral(":Pos"), package->pos);
             bindCommon(query, *package);
@@ -210,11 +211,12 @@ void EmotionManager::updateEmotionItems(const std::vector<PEmotionItem> &items)
         return;
     Q_D(EmotionManager);
     KivCipherStore::writeInTransaction(m_writeMutex, *d->pool, [&](KivSQLite::KivSqlQuery &query) {
+        query.prepare(QStringLiteral(
+            "insert or replace into EmotionItems (Id, Pos, PkgID, TimeTag, IsDel, Version, DataURL, IconURL, "
+            "Data, Icon, Reserverd1, Reserverd2) VALUES(:Id, :Pos, :PkgID, :TimeTag, :IsDel, :Version, "
+            ":DataURL, :IconURL, :Data, :Icon, :Reserverd1, :Reserverd2)"));
         for (const auto &item : items) {
-            query.prepare(QStringLiteral(
-                "insert or replace into EmotionItems (Id, Pos, PkgID, TimeTag, IsDel, Version, DataURL, IconURL, "
-                "Data, Icon, Reserverd1, Reserverd2) VALUES(:Id, :Pos, :PkgID, :TimeTag, :IsDel, :Version, "
-                ":DataURL, :IconURL, :Data, :Icon, :Reserverd1, :Reserverd2)"));
+            query.clearBindings();
             query.bindValue(QStringLiteral(":Id"), item->id);
             query.bindValue(QStringLiteral(":Pos"), item->pos);
             query.bindValue(QStringLiteral(":PkgID"), item->pkgId);

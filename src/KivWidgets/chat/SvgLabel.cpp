@@ -21,8 +21,9 @@ void SvgTextObject::setupSvgTextObject(QTextDocument *document)
 
 QSizeF SvgTextObject::intrinsicSize(QTextDocument *, int, const QTextFormat &format)
 {
+    // A missing or unreadable size reads as -1 x -1; the layout gets no room for it instead.
     const QSizeF size = format.property(kSizeProperty).toSizeF();
-    return QSizeF(int(size.width()), int(size.height()));
+    return QSizeF(qMax(0, int(size.width())), qMax(0, int(size.height())));
 }
 
 void SvgTextObject::drawObject(QPainter *painter, const QRectF &rect, QTextDocument *, int, const QTextFormat &format)

@@ -15,6 +15,7 @@
 #include "KivNetworkUtil.h"
 #include "KivTime.h"
 #include "KivUtilsFile.h"
+#include "KivUtilsWeb.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QThread>
+#include <QUrl>
 #include <QUrlQuery>
 
 #include <atomic>
@@ -279,7 +281,8 @@ void UploadListItem::beginUpload(
     const QString url = urlTemplate.arg(serverAddress(), 0, QLatin1Char(' '));
     const time_t timestamp = time_t(KivTime::getSecsSinceEpoch());
     if (signedIn)
-        qInfo() << "[ZPK Upload] UploadListItem::startUpload, uploadUrl:" << url << "business:" << business;
+        qInfo() << "[ZPK Upload] UploadListItem::startUpload, uploadUrl:" << KivUtils::loggableAddress(QUrl(url))
+                << "business:" << business;
 
     const int instanceId = m_instanceId;
     // The row may be gone when the preparation answers; the live set tells.

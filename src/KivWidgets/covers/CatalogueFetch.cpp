@@ -1,35 +1,31 @@
 #include "CatalogueFetch_p.h"
 
 #include "KivNetworkAccessManager.h"
+#include "KivNetworkResult.h"
+#include "KivRedirect.h"
 
-#include <QDebug>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QTimer>
 
-#include <algorithm>
 #include <atomic>
-#include <iterator>
 #include <memory>
 
 namespace KivCatalogueFetch {
 
 namespace {
 
+// Only one redirect of a catalogue or picture request is followed.
+constexpr int kMaxRedirects = 1;
+
 std::atomic<int> g_timeoutMs { kDefaultTimeoutMs };
 
-// Waits for the reply in a local loop; a reply still open at the time-out
-// is aborted and so fails.
 void waitFor(QEventLoop &loop, QNetworkReply *reply)
 {
     if (reply->isFinished())
         return;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, reply, &QNetworkReply::abort);
-    timer.start(timeoutMs());
     loop.exec();
 }
 
@@ -45,47 +41,39 @@ int timeoutMs()
     return g_timeoutMs;
 }
 
-QUrl redirectTarget(const QUrl &request, int status, const QUrl &location)
-{
-    static const int followed[] = { 301, 302, 303, 305, 307 };
-    if (std::find(std::begin(followed), std::end(followed), status) == std::end(followed) || !location.isValid())
-        return QUrl();
-    const QUrl target = request.resolved(location);
-    const QString scheme = target.scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        return QUrl();
-    if (request.scheme().toLower() == QLatin1String("https") && scheme == QLatin1String("http"))
-        return QUrl();
-    return target;
-}
-
 QUrl staticUrl(const QString &base, const QString &path)
 {
     const QString separator = path.startsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/");
     return QUrl(QStringLiteral("%1%2%3").arg(base, separator, path));
 }
 
-Result get(const QUrl &url)
+Result get(const QUrl &url, KivReplyLimits::Kind kind)
 {
     // Made first: a worker thread gets its event dispatcher with its first
     // loop, and the access manager starts timers.
     QEventLoop loop;
     KivNetworkAccessManager manager(nullptr);
-    std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(url)));
-    waitFor(loop, reply.get());
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    // Read from the header: Qt leaves the redirect attribute unset for some codes (305).
-    const QUrl target = redirectTarget(url, status, QUrl::fromEncoded(reply->rawHeader("Location")));
-    if (target.isValid()) {
-        qInfo().noquote() << QStringLiteral("Redirection: ") + target.toString();
-        reply.reset(manager.get(QNetworkRequest(target)));
+    // The time-out bounds the request with its redirect.
+    const QDeadlineTimer deadline(timeoutMs());
+    QUrl address = url;
+    for (int followed = 0;; ++followed) {
+        std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(address)));
+        KivReplyLimits::apply(
+            reply.get(), KivReplyLimits::maxBytes(kind), int(qMax<qint64>(1, deadline.remainingTime())));
         waitFor(loop, reply.get());
+        const KivRedirect::Step step = KivRedirect::next(reply.get(), followed, kMaxRedirects);
+        if (step.error != 0)
+            return Result { step.error, QByteArray() };
+        if (step.target.isValid()) {
+            address = step.target;
+            continue;
+        }
+        Result result;
+        result.error = KivNetworkResult::failureOf(reply.get());
+        if (result.error == QNetworkReply::NoError)
+            result.body = reply->readAll();
+        return result;
     }
-    Result result;
-    result.error = reply->error();
-    if (result.error == QNetworkReply::NoError)
-        result.body = reply->readAll();
-    return result;
 }
 
 } // namespace KivCatalogueFetch

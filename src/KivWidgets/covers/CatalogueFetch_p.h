@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KivReplyLimits.h"
 #include "TaskPool"
 #include "kivwidgets_global.h"
 
@@ -26,13 +27,10 @@ struct Result {
     QByteArray body;
 };
 
-// GET, following one redirect (see redirectTarget).
-KIVWIDGETS_AUTOTEST_EXPORT Result get(const QUrl &url);
-
-// The target of a redirect answer to the request, or an invalid URL when it
-// is not followed: only 301, 302, 303, 305 and 307, a relative Location
-// resolved against the request, only http and https, never https to http.
-KIVWIDGETS_AUTOTEST_EXPORT QUrl redirectTarget(const QUrl &request, int status, const QUrl &location);
+// GET within the time-out and the kind's size bound (KivReplyLimits),
+// following one redirect by the rule of KivRedirect. A redirect answer not
+// followed, another scheme, a second redirect or a bound passed is a failure.
+KIVWIDGETS_AUTOTEST_EXPORT Result get(const QUrl &url, KivReplyLimits::Kind kind);
 
 // A catalogue address on the static server: the base, "/" unless the path
 // has one, then the path. The base's host is kept whatever the path holds.

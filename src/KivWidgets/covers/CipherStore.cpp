@@ -1,6 +1,7 @@
 #include "CipherStore_p.h"
 
 #include "Database.h"
+#include "KivPixmapHelper.h"
 #include "KivSettings.h"
 #include "KivSqlQuery.h"
 
@@ -220,10 +221,9 @@ QByteArray pngBytes(const QPixmap &pixmap)
 
 QPixmap pixmapFromBytes(const QByteArray &bytes)
 {
-    QPixmap pixmap;
-    if (!bytes.isEmpty())
-        pixmap.loadFromData(bytes);
-    return pixmap;
+    if (bytes.isEmpty())
+        return QPixmap();
+    return QPixmap::fromImage(KivPixmapHelper::imageFromData(bytes, KivPixmapHelper::getMaxDownloadPixSize()));
 }
 
 void logSqlFail(const KivSQLite::KivSqlQuery &query)

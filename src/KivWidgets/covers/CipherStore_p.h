@@ -131,7 +131,8 @@ KIVWIDGETS_AUTOTEST_EXPORT bool writeInTransaction(std::mutex &writeMutex, CP::C
 
 // Pictures are kept as PNG bytes; a null picture has no bytes.
 KIVWIDGETS_AUTOTEST_EXPORT QByteArray pngBytes(const QPixmap &pixmap);
-// The format is found from the bytes; empty or undecodable bytes give null.
+// The format is found from the bytes; empty or undecodable bytes, and a
+// picture larger than a download may be, give null.
 KIVWIDGETS_AUTOTEST_EXPORT QPixmap pixmapFromBytes(const QByteArray &bytes);
 
 // The two warnings of failed statements: "sql fail: " and "sql error:", each

@@ -7,6 +7,7 @@
 
 #include "CoreEngine.h"
 #include "KivSettings.h"
+#include "KivUtilsWeb.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -88,7 +89,7 @@ int CourseCoverManager::downloadCatalogue(const QString &baseAddress, quint64 sn
 {
     emit startGetPackInfo();
     const KivCatalogueFetch::Result reply
-        = KivCatalogueFetch::get(KivCatalogueFetch::staticUrl(baseAddress, kCataloguePath));
+        = KivCatalogueFetch::get(KivCatalogueFetch::staticUrl(baseAddress, kCataloguePath), KivReplyLimits::Catalogue);
     const QJsonDocument document = QJsonDocument::fromJson(reply.body);
     const QJsonObject catalogue = document.object();
     // A body that is no catalogue says nothing about the store: it stays.
@@ -244,13 +245,13 @@ int CourseCoverManager::downloadPicture(
         return 499;
     }
     const QString path = source.toString();
-    const KivCatalogueFetch::Result reply = KivCatalogueFetch::get(KivCatalogueFetch::staticUrl(baseAddress, path));
+    const KivCatalogueFetch::Result reply
+        = KivCatalogueFetch::get(KivCatalogueFetch::staticUrl(baseAddress, path), KivReplyLimits::Picture);
     if (reply.error != 0) {
-        qWarning().noquote() << QStringLiteral("downlaod error") << path;
+        qWarning().noquote() << QStringLiteral("downlaod error") << KivUtils::loggableAddress(source);
         return reply.error;
     }
-    QPixmap pixmap;
-    pixmap.loadFromData(reply.body);
+    const QPixmap pixmap = KivCipherStore::pixmapFromBytes(reply.body);
     (isSmall ? item->sIcon : item->icon) = pixmap;
     arrived(pixmap);
     return 0;

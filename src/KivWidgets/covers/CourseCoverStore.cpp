@@ -219,10 +219,10 @@ bool CourseCoverManager::updateCourseCoverPackages(const std::vector<std::shared
         return true;
     Q_D(CourseCoverManager);
     return KivCipherStore::writeInTransaction(m_writeMutex, *d->pool, [&](KivSQLite::KivSqlQuery &query) {
+        query.prepare(QStringLiteral(
+            "insert or replace into CourseCoverPackages (Id, Pos, TimeTag, IsEnable, IsSaved, Reserverd1, "
+            "Reserverd2) VALUES(:Id, :Pos, :TimeTag, :IsEnable, :IsSaved, :Reserverd1, :Reserverd2)"));
         for (const auto &package : packages) {
-            query.prepare(QStringLiteral(
-                "insert or replace into CourseCoverPackages (Id, Pos, TimeTag, IsEnable, IsSaved, Reserverd1, "
-                "Reserverd2) VALUES(:Id, :Pos, :TimeTag, :IsEnable, :IsSaved, :Reserverd1, :Reserverd2)"));
             query.bindValue(QStringLiteral(":Id"), package->id);
             query.bindValue(QStringLiteral(":Pos"), package->pos);
             query.bindValue(QStringLiteral(":TimeTag"), package->timeTag);
@@ -241,11 +241,13 @@ bool CourseCoverManager::updateCourseCoverItems(const std::vector<std::shared_pt
         return true;
     Q_D(CourseCoverManager);
     return KivCipherStore::writeInTransaction(m_writeMutex, *d->pool, [&](KivSQLite::KivSqlQuery &query) {
+        query.prepare(QStringLiteral(
+            "insert or replace into CourseCoverItems (Id, Pos, PkgID, IsEnable, IsRecommend, IsSaved, Icon, "
+            "SIcon, IconURL, SIconURL, MIconURL, LIconURL) VALUES(:Id, :Pos, :PkgID, :IsEnable, "
+            ":IsRecommend, :IsSaved, :Icon, :SIcon, :IconURL, :SIconURL, :MIconURL, :LIconURL)"));
         for (const auto &item : items) {
-            query.prepare(QStringLiteral(
-                "insert or replace into CourseCoverItems (Id, Pos, PkgID, IsEnable, IsRecommend, IsSaved, Icon, "
-                "SIcon, IconURL, SIconURL, MIconURL, LIconURL) VALUES(:Id, :Pos, :PkgID, :IsEnable, "
-                ":IsRecommend, :IsSaved, :Icon, :SIcon, :IconURL, :SIconURL, :MIconURL, :LIconURL)"));
+            // A picture left unbound stays NULL, as on a new statement.
+            query.clearBindings();
             query.bindValue(QStringLiteral(":Id"), item->id);
             query.bindValue(QStringLiteral(":Pos"), item->pos);
             query.bindValue(QStringLiteral(":PkgID"), item->pkgId);
@@ -270,8 +272,8 @@ bool CourseCoverManager::removeCourseCoverItems(const std::vector<std::shared_pt
 {
     Q_D(CourseCoverManager);
     return KivCipherStore::writeInTransaction(m_writeMutex, *d->pool, [&](KivSQLite::KivSqlQuery &query) {
+        query.prepare(QStringLiteral("DELETE FROM CourseCoverItems WHERE Id=:id OR PkgID=:pkgID"));
         for (const auto &item : items) {
-            query.prepare(QStringLiteral("DELETE FROM CourseCoverItems WHERE Id=:id OR PkgID=:pkgID"));
             query.bindValue(QStringLiteral(":id"), item->id);
             query.bindValue(QStringLiteral(":pkgID"), item->pkgId);
             if (!query.exec())

@@ -1,11 +1,13 @@
 #include "DWMScreenCapture.h"
 
+#include "ShmImage.h"
 #include "XcbDisplay.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QPainter>
 #include <QPointer>
+#include <QRegion>
 #include <QThread>
 
 #include <algorithm>
@@ -45,6 +47,77 @@ void joinWorkerAtQuit()
 }
 
 } // namespace
+
+namespace {
+
+// Whether the layer, once drawn, gives every pixel of its destination: an
+// unscaled picture or window (a scaled one may blend at its edges).
+bool coversDest(const ComposedLayer &layer)
+{
+    return layer.live ? layer.dest.size() == layer.window.rect.size()
+                      : !layer.picture.isNull() && layer.dest.size() == layer.picture.size();
+}
+
+void drawScaled(QImage &composed, const QRect &rect, const QRect &dest, const QImage &picture)
+{
+    QPainter painter(&composed);
+    painter.translate(-rect.topLeft());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(dest, picture);
+}
+
+void fillBlack(QImage &composed, const QRect &rect, const QRegion &area)
+{
+    if (area.isEmpty())
+        return;
+    QPainter painter(&composed);
+    painter.translate(-rect.topLeft());
+    for (const QRect &part : area)
+        painter.fillRect(part, Qt::black);
+}
+
+} // namespace
+
+QImage composeLayers(DesktopWindows &desktop, const QVector<ComposedLayer> &layers, const QRect &rect)
+{
+    QImage composed(rect.size(), QImage::Format_RGB32);
+    if (composed.isNull())
+        return composed;
+    // Black goes only where no layer will draw: under the rest the pixels
+    // are written anyway. A window that cannot be read is filled in its turn.
+    QVector<QRegion> coveredAbove(layers.size());
+    QRegion covered;
+    for (int i = layers.size() - 1; i >= 0; --i) {
+        coveredAbove[i] = covered;
+        if (coversDest(layers[i]))
+            covered += layers[i].dest;
+    }
+    fillBlack(composed, rect, QRegion(rect) - covered);
+    QRegion drawn;
+    for (int i = 0; i < layers.size(); ++i) {
+        const ComposedLayer &layer = layers[i];
+        bool drewAll = false;
+        if (!layer.live) {
+            if (!layer.picture.isNull())
+                drawScaled(composed, rect, layer.dest, layer.picture);
+            drewAll = coversDest(layer);
+        } else if (const ShmImage *read = desktop.readWindow(layer.window)) {
+            if (read->lastSize() == layer.dest.size()) {
+                opaqueDraw(read->bits(), read->lastSize().width(), read->lastSize().height(), read->bytesPerLine(),
+                    composed, layer.dest.topLeft() - rect.topLeft());
+                drewAll = true;
+            } else {
+                drawScaled(composed, rect, layer.dest, read->toImage());
+                drewAll = coversDest(layer);
+            }
+        }
+        if (drewAll)
+            drawn += layer.dest;
+        else if (coversDest(layer))
+            fillBlack(composed, rect, (QRegion(layer.dest) & rect) - drawn - coveredAbove[i]);
+    }
+    return composed;
+}
 
 FrameWorker::FrameWorker() = default;
 
@@ -164,7 +237,10 @@ int FrameWorker::getDesktopThumbnail(const QVector<DesktopWindow> &topLevels)
         }
         if (picture.isNull())
             picture = m_desktop->rootBackground(m_display->rootSize());
-        m_thumbnails.append(Thumbnail { picture, dest });
+        ComposedLayer layer;
+        layer.picture = picture;
+        layer.dest = dest;
+        m_thumbnails.append(layer);
         m_registered.append(programManager);
     }
     return 1;
@@ -174,7 +250,12 @@ void FrameWorker::registerWindowThumbnail(const DesktopWindow &window)
 {
     if (m_registered.contains(window.window))
         return;
-    m_thumbnails.append(Thumbnail { m_desktop->windowPicture(window), windowDestRect(window) });
+    // Read when the frame is composed, straight into it.
+    ComposedLayer layer;
+    layer.window = window;
+    layer.live = true;
+    layer.dest = windowDestRect(window);
+    m_thumbnails.append(layer);
     m_registered.append(window.window);
 }
 
@@ -199,7 +280,7 @@ void FrameWorker::getFrameData(QImage &image, const QRect &rect)
         return;
     }
     // Only the capture rectangle of the render picture is composed.
-    QImage composed(rect.size(), QImage::Format_RGB32);
+    const QImage composed = composeLayers(*m_desktop, m_thumbnails, rect);
     if (composed.isNull()) {
         if (CaptureGeometry::logRepeatedFailure(shared().lockBitsFailures)) {
             qInfo() << "@@@FrameWorker::getClippedBitmapByGdiPlus,bitmap->LockBits return exception, dataSize:"
@@ -208,15 +289,6 @@ void FrameWorker::getFrameData(QImage &image, const QRect &rect)
         return;
     }
     shared().lockBitsFailures = 0;
-    composed.fill(Qt::black);
-    QPainter painter(&composed);
-    painter.translate(-rect.topLeft());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const Thumbnail &t : qAsConst(m_thumbnails)) {
-        if (!t.picture.isNull())
-            painter.drawImage(t.dest, t.picture);
-    }
-    painter.end();
     image = composed;
 }
 

@@ -20,6 +20,21 @@ class XcbDisplay;
 
 Q_DECLARE_METATYPE(std::vector<HWND>)
 
+// One layer of a composed desktop: a picture, or a window read from the
+// server while the frame is composed; drawn over its destination.
+struct ComposedLayer {
+    QImage picture;
+    DesktopWindow window;
+    bool live = false; // the window is read, the picture unused
+    QRect dest;
+};
+
+// The rectangle of the render area with the layers drawn bottom first, black
+// where none draws. A window at its own size is copied straight out of its
+// read; null when the picture cannot be made.
+KIVWIDGETS_AUTOTEST_EXPORT QImage composeLayers(
+    DesktopWindows &desktop, const QVector<ComposedLayer> &layers, const QRect &rect);
+
 // Composes the desktop from the pictures of its top-level windows, bottom to
 // top, leaving out the filter windows; one per process, on its own thread.
 class KIVWIDGETS_AUTOTEST_EXPORT FrameWorker : public QObject
@@ -47,11 +62,6 @@ public slots:
         RENDER_REC_INFO renderRecInfo);
 
 private:
-    struct Thumbnail {
-        QImage picture;
-        QRect dest;
-    };
-
     int getDesktopThumbnail(const QVector<DesktopWindow> &topLevels);
     void registerWindowThumbnail(const DesktopWindow &window);
     QRect windowDestRect(const DesktopWindow &window) const;
@@ -64,7 +74,7 @@ private:
     QVector<DesktopWindow> m_windows;
     QRect m_captureRect { 0, 0, 0, 0 };
     QVector<HWND> m_registered;
-    QVector<Thumbnail> m_thumbnails;
+    QVector<ComposedLayer> m_thumbnails;
     std::vector<HWND> m_filterWindows;
     RENDER_REC_INFO m_renderRecInfo;
     HWND m_renderWnd = 0;

@@ -117,13 +117,34 @@ bool DXGICapture::Get()
         qInfo().noquote() << "DXGI capture Map failed " + hex(mapResult);
         return releaseFailed();
     }
-    const bool copied = CaptureGeometry::copyOutputRect(mapped.data, mapped.rowPitch, m_duplSize, m_rect, m_frame);
+    const bool copied = copyFrame(mapped);
     m_duplication->unmap();
     if (!copied) {
         qInfo() << "DXGI capture rect outside the output" << m_rect << m_duplSize;
         return releaseFailed();
     }
     m_duplication->releaseFrame();
+    return true;
+}
+
+bool DXGICapture::copyFrame(const DesktopDuplication::Mapped &mapped)
+{
+    // A null width takes the whole output.
+    const QRect rect = m_rect.width() == 0 ? QRect(QPoint(0, 0), m_duplSize) : m_rect;
+    const bool inside = QRect(QPoint(0, 0), m_duplSize).contains(rect) && mapped.data && !rect.isEmpty()
+        && mapped.rowPitch >= (rect.right() + 1) * 4;
+    if (inside) {
+        // The one copy of the frame: straight out of the mapped output.
+        opaqueCopy(mapped.data + qptrdiff(rect.y()) * mapped.rowPitch + rect.x() * 4, rect.width(), rect.height(),
+            mapped.rowPitch, m_frame);
+        return true;
+    }
+    // Past the output's edge: the rest of the rectangle is black.
+    QByteArray bytes;
+    if (!CaptureGeometry::copyOutputRect(mapped.data, mapped.rowPitch, m_duplSize, m_rect, bytes))
+        return false;
+    opaqueCopy(
+        reinterpret_cast<const uchar *>(bytes.constData()), rect.width(), rect.height(), rect.width() * 4, m_frame);
     return true;
 }
 
@@ -138,8 +159,7 @@ bool DXGICapture::GetImage(QImage &picture)
         picture = QImage();
         return true;
     }
-    picture = opaqueImage(
-        reinterpret_cast<const uchar *>(m_frame.constData()), m_rect.width(), m_rect.height(), m_rect.width() * 4);
+    picture = m_frame;
     return true;
 }
 

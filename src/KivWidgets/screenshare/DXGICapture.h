@@ -5,7 +5,6 @@
 #include "DesktopDuplication.h"
 #include "WinTypes.h"
 
-#include <QByteArray>
 #include <QImage>
 #include <QRect>
 #include <QVector>
@@ -38,12 +37,15 @@ public:
 
 private:
     bool releaseFailed(); // releases the acquired frame, returns false
+    bool copyFrame(const DesktopDuplication::Mapped &mapped);
 
     QVector<DesktopAdapter> m_adapters;
     HMONITOR m_monitor = nullptr;
     QRect m_outputRect;
     QRect m_rect;
-    QByteArray m_frame;
+    // The last frame's rectangle, opaque; reused while its size holds and
+    // no picture handed out still shares it.
+    QImage m_frame;
     const DesktopAdapter *m_device = nullptr;
     std::unique_ptr<DesktopDuplication> m_duplication;
     QSize m_duplSize;

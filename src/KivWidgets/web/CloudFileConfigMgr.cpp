@@ -3,6 +3,9 @@
 #include "CoreEngine.h"
 #include "KivBaseUtils.h"
 #include "KivNetworkAccessManager.h"
+#include "KivNetworkResult.h"
+#include "KivRedirect.h"
+#include "KivReplyLimits.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,11 +35,6 @@ VersionInfo versionInfo(int version)
 void logRequestError(int code)
 {
     qInfo().noquote() << QStringLiteral("request ofc-config.json error: ") + QString::number(code);
-}
-
-bool isRedirectStatus(int status)
-{
-    return status == 301 || status == 302 || status == 303 || status == 305 || status == 307;
 }
 
 } // namespace
@@ -98,33 +96,26 @@ void CloudFileConfigMgr::send(int version, const QUrl &url, int redirects)
         ? url
         : QUrl(KivBaseUtils::urlSplicing(
             { KivEngine::CoreEngine::instance()->serverBaseAddress(), versionInfo(version).defaultPath }));
-    manager->get(QNetworkRequest(address));
+    KivReplyLimits::apply(manager->get(QNetworkRequest(address)), KivReplyLimits::maxBytes(KivReplyLimits::Catalogue),
+        KivReplyLimits::totalTimeout());
 }
 
 void CloudFileConfigMgr::onReply(int version, int redirects, QNetworkAccessManager *manager, QNetworkReply *reply)
 {
     reply->deleteLater();
     manager->deleteLater();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (isRedirectStatus(status)) {
-        // Relative targets count from the request; only web addresses are followed.
-        const QUrl target
-            = reply->url().resolved(reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
-        qInfo().noquote() << QStringLiteral("Redirection: ") + target.toString();
-        const QString scheme = target.scheme();
-        if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
-            logRequestError(QNetworkReply::ProtocolUnknownError);
-            return;
-        }
-        if (redirects >= kMaxRedirects) {
-            logRequestError(QNetworkReply::TooManyRedirectsError);
-            return;
-        }
-        send(version, target, redirects + 1);
+    const KivRedirect::Step step = KivRedirect::next(reply, redirects, kMaxRedirects);
+    if (step.error != 0) {
+        logRequestError(step.error);
         return;
     }
-    if (reply->error() != QNetworkReply::NoError) {
-        logRequestError(reply->error());
+    if (step.target.isValid()) {
+        send(version, step.target, redirects + 1);
+        return;
+    }
+    const int failure = KivNetworkResult::failureOf(reply);
+    if (failure != 0) {
+        logRequestError(failure);
         return;
     }
     // The old file stays until the new one is complete.

@@ -2,7 +2,10 @@
 
 #include "DocumentWebview.h"
 
+#include "KivUtilsWeb.h"
+
 #include <QDebug>
+#include <QUrl>
 
 DocumentWebBridge::DocumentWebBridge(KivWebViewInterface *view, DocumentWebview *parent)
     : KivWebBridge(view, parent) { }
@@ -32,7 +35,7 @@ void DocumentWebBridge::downLoadOnlineDocByUrl(const QString &url)
     DocumentWebview *view = trustedView("downLoadOnlineDocByUrl");
     if (!view)
         return;
-    qInfo().noquote() << "downLoadOnlineDocByUrl" << url;
+    qInfo().noquote() << "downLoadOnlineDocByUrl" << KivUtils::loggableAddress(QUrl(url));
     view->onDownLoadOnlineDocByUrl(url);
 }
 
@@ -41,7 +44,7 @@ void DocumentWebBridge::openWindowByUrlInBrowser(const QString &url)
     DocumentWebview *view = trustedView("openWindowByUrlInBrowser");
     if (!view)
         return;
-    qInfo().noquote() << "openWindowByUrlInBrowser" << url;
+    qInfo().noquote() << "openWindowByUrlInBrowser" << KivUtils::loggableAddress(QUrl(url));
     view->onOpenWindowByUrlInBrowser(url);
 }
 

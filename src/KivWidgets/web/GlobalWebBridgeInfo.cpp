@@ -10,6 +10,7 @@
 #include "KivNetworkConfig.h"
 #include "KivSettings.h"
 #include "KivTime.h"
+#include "KivUtilsWeb.h"
 #include "KivWebViewInterface.h"
 #include "Model.h"
 #include "PageAvatar_p.h"
@@ -159,7 +160,7 @@ QString GlobalWebBridge::schoolInfo()
     const QString answer = compact(QJsonObject { { QStringLiteral("schoolId"), schoolId } });
     KivWebViewInterface *view = viewInterface();
     qInfo().noquote() << "GlobalWebBridge schoolInfo:" << answer << "courseId:" << courseId << m_courseId << "from url"
-                      << (view ? view->i_url().toString() : QString());
+                      << (view ? KivUtils::loggableAddress(view->i_url()) : QString());
     return answer;
 }
 
@@ -194,7 +195,8 @@ QString GlobalWebBridge::getSchoolInfoByCourseId(const QString &requestData)
     const QString json = compact(answer);
     KivWebViewInterface *view = viewInterface();
     qInfo().noquote() << "GlobalWebBridge schoolInfo:" << json << "courseId:" << courseId << m_courseId
-                      << " request data" << requestData << "from url" << (view ? view->i_url().toString() : QString());
+                      << " request data" << requestData << "from url"
+                      << (view ? KivUtils::loggableAddress(view->i_url()) : QString());
     return json;
 }
 

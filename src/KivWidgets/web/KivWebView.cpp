@@ -33,12 +33,6 @@ namespace {
 
 const QString kWidgetObjectName = QStringLiteral("widget");
 
-// Queries and fragments of page and download addresses may carry tokens.
-QString loggableAddress(const QUrl &url)
-{
-    return url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePort | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
-}
-
 // Untranslated ids carry no place marker, and arg() would warn about it.
 QString withArg(QString text, const QString &value)
 {
@@ -66,15 +60,15 @@ QString kivDownloadFilter(const QString &fileName, const QString &filesText, con
         + QStringLiteral(" (*)");
 }
 
-QString kivAskDownloadPath(QWidget *parent, const QString &fileName, const QString &caption,
-    const QString &filesText, const QString &allFilesText)
+QString kivAskDownloadPath(QWidget *parent, const QString &fileName, const QString &caption, const QString &filesText,
+    const QString &allFilesText)
 {
     KivSettings *settings = KivSettings::instance();
     const QString folder = settings->getSaveAsFilesPath();
     QDir().mkpath(folder);
     const QString proposed = KivUtils::handleSameFileName(folder + QLatin1Char('/') + fileName, false);
-    const QString path = QFileDialog::getSaveFileName(
-        parent, caption, proposed, kivDownloadFilter(fileName, filesText, allFilesText));
+    const QString path
+        = QFileDialog::getSaveFileName(parent, caption, proposed, kivDownloadFilter(fileName, filesText, allFilesText));
     if (path.isEmpty())
         return QString();
     settings->setSaveAsFilesPath(QFileInfo(path).absolutePath());
@@ -373,7 +367,7 @@ void KivWebView::resetLoadedFinishedFlag()
 void KivWebView::pageLoadFinished()
 {
     qInfo().noquote() << QStringLiteral("--------------- %1   id:%2 load finish")
-                             .arg(loggableAddress(url()), QString::number(m_instanceNumber));
+                             .arg(KivUtils::loggableAddress(url()), QString::number(m_instanceNumber));
     m_loadedFinished = true;
     emit signalPageLoadFinished();
 }
@@ -478,7 +472,7 @@ void KivWebView::onPopupContextMenu(QMenu *menu)
 
 void KivWebView::onTriggerDownload(const QString &url, const QString &suggestedName)
 {
-    qInfo().noquote() << "Save File: " + loggableAddress(QUrl(url));
+    qInfo().noquote() << "Save File: " + KivUtils::loggableAddress(QUrl(url));
     const QString fileName = suggestedName.isEmpty() ? QUrl(url).fileName(QUrl::FullyDecoded) : suggestedName;
     const QString path
         = kivAskDownloadPath(this, fileName, trId("ID_SaveFile"), trId("ID_XFiles"), trId("ID_AllFiles"));

@@ -67,50 +67,6 @@ int skipValue(QStringView text, int i)
     return i;
 }
 
-struct Span {
-    int begin = -1;
-    int end = -1;
-};
-
-// Where the value of the envelope's top-level "data" member stands; nowhere
-// when it is missing, given twice, or when a key is written with escapes.
-Span findData(QStringView text)
-{
-    Span found;
-    int i = skipBlanks(text, 0);
-    if (i >= text.size() || text[i] != QLatin1Char('{'))
-        return {};
-    i = skipBlanks(text, i + 1);
-    for (;;) {
-        if (i >= text.size() || text[i] != QLatin1Char('"'))
-            return {};
-        const int keyEnd = skipString(text, i);
-        if (keyEnd < 0)
-            return {};
-        const QStringView key = text.mid(i + 1, keyEnd - i - 2);
-        if (key.indexOf(QLatin1Char('\\')) >= 0)
-            return {};
-        i = skipBlanks(text, keyEnd);
-        if (i >= text.size() || text[i] != QLatin1Char(':'))
-            return {};
-        i = skipBlanks(text, i + 1);
-        const int valueEnd = skipValue(text, i);
-        if (valueEnd < 0)
-            return {};
-        if (key == QLatin1String("data")) {
-            if (found.begin >= 0)
-                return {};
-            found = { i, valueEnd };
-        }
-        i = skipBlanks(text, valueEnd);
-        if (i < text.size() && text[i] == QLatin1Char('}'))
-            return found;
-        if (i >= text.size() || text[i] != QLatin1Char(','))
-            return {};
-        i = skipBlanks(text, i + 1);
-    }
-}
-
 // Reads the compact writer's form, and only the part of it whose every
 // character the writer gives back unchanged: keys of plain ASCII in the
 // writer's order, whole numbers of up to 15 digits, the short escapes.
@@ -120,6 +76,12 @@ public:
     explicit CompactReader(QStringView text) : m_p(text.begin()), m_end(text.end()) { }
 
     bool object() { return at(QLatin1Char('{')) && objectRest(1) && m_p == m_end; }
+    // The length of the compact object that opens the text, -1 when none does.
+    qsizetype objectLength()
+    {
+        const QChar *const start = m_p;
+        return at(QLatin1Char('{')) && objectRest(1) ? m_p - start : -1;
+    }
 
 private:
     bool at(QLatin1Char c) const { return m_p != m_end && *m_p == c; }
@@ -271,6 +233,55 @@ private:
     const QChar *const m_end;
 };
 
+struct Span {
+    int begin = -1;
+    int end = -1;
+};
+
+// Where the value of the envelope's top-level "data" member stands, read in
+// the same pass as the members around it; nowhere when it is missing, given
+// twice, not a compact object, or when a key is written with escapes.
+Span findCompactData(QStringView text)
+{
+    Span found;
+    int i = skipBlanks(text, 0);
+    if (i >= text.size() || text[i] != QLatin1Char('{'))
+        return {};
+    i = skipBlanks(text, i + 1);
+    for (;;) {
+        if (i >= text.size() || text[i] != QLatin1Char('"'))
+            return {};
+        const int keyEnd = skipString(text, i);
+        if (keyEnd < 0)
+            return {};
+        const QStringView key = text.mid(i + 1, keyEnd - i - 2);
+        if (key.indexOf(QLatin1Char('\\')) >= 0)
+            return {};
+        i = skipBlanks(text, keyEnd);
+        if (i >= text.size() || text[i] != QLatin1Char(':'))
+            return {};
+        i = skipBlanks(text, i + 1);
+        int valueEnd = -1;
+        if (key == QLatin1String("data")) {
+            const qsizetype length = found.begin < 0 ? CompactReader(text.mid(i)).objectLength() : -1;
+            if (length < 0)
+                return {};
+            valueEnd = i + int(length);
+            found = { i, valueEnd };
+        } else {
+            valueEnd = skipValue(text, i);
+            if (valueEnd < 0)
+                return {};
+        }
+        i = skipBlanks(text, valueEnd);
+        if (i < text.size() && text[i] == QLatin1Char('}'))
+            return found;
+        if (i >= text.size() || text[i] != QLatin1Char(','))
+            return {};
+        i = skipBlanks(text, i + 1);
+    }
+}
+
 } // namespace
 
 bool PageMessage::isCompactObject(QStringView text)
@@ -281,19 +292,19 @@ bool PageMessage::isCompactObject(QStringView text)
 PageMessage PageMessage::read(const QString &text)
 {
     PageMessage message;
-    const Span data = findData(text);
+    const Span data = findCompactData(text);
     if (data.begin >= 0) {
-        const QStringView dataText = QStringView(text).mid(data.begin, data.end - data.begin);
-        if (isCompactObject(dataText)) {
-            // The rest of the envelope through the parser, with an empty object in the data's place.
-            const QString rest = text.left(data.begin) + QLatin1String("{}") + text.midRef(data.end);
-            const QJsonDocument document = QJsonDocument::fromJson(rest.toUtf8());
-            if (document.isObject() && document.object().value(kData) == QJsonValue(QJsonObject())) {
-                message.m_envelope = document.object();
-                message.m_dataText = dataText.toString();
-                message.m_isObject = true;
-                return message;
-            }
+        // The rest of the envelope through the parser, with an empty object in the data's place.
+        const QStringView whole(text);
+        QByteArray rest = whole.left(data.begin).toUtf8();
+        rest += "{}";
+        rest += whole.mid(data.end).toUtf8();
+        const QJsonDocument document = QJsonDocument::fromJson(rest);
+        if (document.isObject() && document.object().value(kData) == QJsonValue(QJsonObject())) {
+            message.m_envelope = document.object();
+            message.m_dataText = text.mid(data.begin, data.end - data.begin);
+            message.m_isObject = true;
+            return message;
         }
     }
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
@@ -304,7 +315,8 @@ PageMessage PageMessage::read(const QString &text)
 
 QString PageMessage::text(const QString &key) const
 {
-    return m_envelope.value(key).toVariant().toString();
+    const QJsonValue value = m_envelope.value(key);
+    return value.isString() ? value.toString() : value.toVariant().toString();
 }
 
 QString PageMessage::type() const

@@ -251,10 +251,13 @@ void WebSubWindow::parseJsonData(const QJsonObject &config)
     QString size = config.value(QStringLiteral("size")).toVariant().toString();
     if (size.isEmpty())
         size = QStringLiteral("740*600");
-    m_size = webSubWindowSize(size);
+    // Whatever the configuration says, the window and its title strip fit
+    // on the screen.
+    const QSize available = availableScreenSize(this);
+    m_size = clampedWindowSize("size", webSubWindowSize(size), available);
     const QString minimum = config.value(QStringLiteral("minimumSize")).toVariant().toString();
     if (minimum.contains(QLatin1Char('*')))
-        m_minimumSize = webSubWindowSize(minimum);
+        m_minimumSize = clampedWindowSize("minimumSize", webSubWindowSize(minimum), available, 0);
     const QJsonValue expand = config.value(QStringLiteral("expand"));
     m_expand = QString::fromUtf8(
         QJsonDocument(expand.isObject() ? expand.toObject() : QJsonObject()).toJson(QJsonDocument::Compact));
@@ -264,23 +267,28 @@ void WebSubWindow::parseJsonData(const QJsonObject &config)
     m_titleHeight = jsonInt(config, QStringLiteral("titleHeight"), kDefaultTitleHeight);
     if (m_titleHeight == 0)
         m_titleHeight = kDefaultTitleHeight;
+    // Room is left for the line and the URL bar under the title bar.
+    m_titleHeight = clampedWindowNumber("titleHeight", m_titleHeight, 1, available.height() - kRowsBelowTitle);
+    const int width = available.width();
     if (config.contains(QStringLiteral("titleWidthCuts"))) {
         m_titleWidthCut = config.value(QStringLiteral("titleWidthCuts")).toInt();
         if (m_titleWidthCut == 0)
             m_titleWidthCut = kDefaultTitleWidthCut;
+        m_titleWidthCut = clampedWindowNumber("titleWidthCuts", m_titleWidthCut, 0, width);
         m_titleMargins = QMargins(0, 0, m_titleWidthCut, 0);
     }
     const QStringList margins
         = config.value(QStringLiteral("titleMargins")).toVariant().toString().split(QLatin1Char(','));
     if (config.contains(QStringLiteral("titleMargins")) && margins.size() == 2)
-        m_titleMargins = QMargins(margins.at(0).toInt(), 0, margins.at(1).toInt(), 0);
+        m_titleMargins = QMargins(clampedWindowNumber("titleMargins", margins.at(0).toInt(), 0, width), 0,
+            clampedWindowNumber("titleMargins", margins.at(1).toInt(), 0, width), 0);
     if (config.contains(QStringLiteral("orVantaTitleBar")))
-        parseTitleBar(config.value(QStringLiteral("orVantaTitleBar")).toObject());
+        parseTitleBar(config.value(QStringLiteral("orVantaTitleBar")).toObject(), width);
     else if (config.contains(QStringLiteral("titleBarInfo")))
-        parseTitleBar(config.value(QStringLiteral("titleBarInfo")).toObject());
+        parseTitleBar(config.value(QStringLiteral("titleBarInfo")).toObject(), width);
 }
 
-void WebSubWindow::parseTitleBar(const QJsonObject &titleBar)
+void WebSubWindow::parseTitleBar(const QJsonObject &titleBar, int availableWidth)
 {
     WebSubWindowSettings &s = m_settings;
     s.showTitleBar = true;
@@ -290,6 +298,9 @@ void WebSubWindow::parseTitleBar(const QJsonObject &titleBar)
     s.marginLeft = jsonInt(titleBar, QStringLiteral("marginLeft"), s.marginLeft);
     s.marginRight = jsonInt(titleBar, QStringLiteral("margin-right"), s.marginRight);
     s.marginRight = jsonInt(titleBar, QStringLiteral("marginRight"), s.marginRight);
+    // A quarter each leaves room for the title and the buttons between them.
+    s.marginLeft = clampedWindowNumber("marginLeft", s.marginLeft, 0, availableWidth / 4);
+    s.marginRight = clampedWindowNumber("marginRight", s.marginRight, 0, availableWidth / 4);
     s.maxBtnVisible = jsonBool(titleBar, QStringLiteral("maxBtnVisible"), s.maxBtnVisible);
     s.minBtnVisible = jsonBool(titleBar, QStringLiteral("minBtnVisible"), s.minBtnVisible);
     s.closeBtnVisible = jsonBool(titleBar, QStringLiteral("closeBtnVisible"), s.closeBtnVisible);
@@ -399,7 +410,7 @@ void WebSubWindow::setCbKeyData(const QString &cbKeyData)
 void WebSubWindow::loadUrl(const QString &url)
 {
     m_url = url;
-    qInfo().noquote() << QStringLiteral("===homework sub widget print:") + url;
+    qInfo().noquote() << QStringLiteral("===homework sub widget print:") + KivUtils::loggableAddress(QUrl(url));
     if (m_urlBar)
         m_urlBar->setText(url);
     m_webView->load(QUrl(url), QString());

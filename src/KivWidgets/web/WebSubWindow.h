@@ -43,6 +43,8 @@ public:
     static constexpr int kDefaultHeight = 600;
     static constexpr int kDefaultTitleHeight = 36;
     static constexpr int kDefaultTitleWidthCut = 100;
+    // The separator line and the URL bar under the title bar.
+    static constexpr int kRowsBelowTitle = 31;
     static constexpr int kDefaultOpenLinkPolicy = 3;
     // The title text is elided to the window width less this.
     static constexpr int kTitleTextCut = 210;
@@ -79,7 +81,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void parseTitleBar(const QJsonObject &titleBar);
+    // Margins are bounded by the available width.
+    void parseTitleBar(const QJsonObject &titleBar, int availableWidth);
     void elideTitle();
 
     QToolButton *m_closeBtn = nullptr;

@@ -4,6 +4,8 @@
 #include "KivWebView.h"
 #include "WebSubWindow.h"
 
+#include <QDebug>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
 
@@ -13,6 +15,37 @@ QSize webSubWindowSize(const QString &sizeText)
     if (parts.size() < 2)
         return QSize(WebSubWindow::kDefaultWidth, WebSubWindow::kDefaultHeight);
     return QSize(parts.at(0).toInt(), parts.at(1).toInt());
+}
+
+QSize availableScreenSize(const QWidget *widget)
+{
+    QScreen *screen = widget ? widget->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return QSize(WebSubWindow::kDefaultWidth, WebSubWindow::kDefaultHeight);
+    return screen->availableGeometry().size();
+}
+
+int clampedWindowNumber(const char *what, int value, int minimum, int maximum)
+{
+    const int bounded = qBound(minimum, value, qMax(minimum, maximum));
+    if (bounded != value)
+        qWarning().noquote()
+            << QStringLiteral("web sub-window: %1 %2 clamped to %3").arg(QLatin1String(what)).arg(value).arg(bounded);
+    return bounded;
+}
+
+QSize clampedWindowSize(const char *what, const QSize &size, const QSize &available, int smallest)
+{
+    const QSize bounded(qBound(smallest, size.width(), qMax(smallest, available.width())),
+        qBound(smallest, size.height(), qMax(smallest, available.height())));
+    if (bounded != size)
+        qWarning().noquote() << QStringLiteral("web sub-window: %1 %2x%3 clamped to %4x%5")
+                                    .arg(QLatin1String(what))
+                                    .arg(size.width())
+                                    .arg(size.height())
+                                    .arg(bounded.width())
+                                    .arg(bounded.height());
+    return bounded;
 }
 
 WebSubWindowBridge::WebSubWindowBridge(KivWebView *view, QObject *parent) : GlobalWebBridge(view, nullptr)
@@ -82,11 +115,8 @@ void WebSubWindowBridge::changeWindowSize(const QString &requestData)
     QString sizeText = request.value(QStringLiteral("size")).toVariant().toString();
     if (sizeText.isEmpty())
         sizeText = QStringLiteral("740*600");
-    QSize size = webSubWindowSize(sizeText);
     // The page chooses the size; the screen bounds it.
-    if (QScreen *screen = window->screen())
-        size = size.boundedTo(screen->availableGeometry().size());
-    window->resize(size.expandedTo(QSize(0, 0)));
+    window->resize(clampedWindowSize("size", webSubWindowSize(sizeText), availableScreenSize(window)));
 }
 
 void WebSubWindowBridge::downloadFiles(const QString &fileInfos)

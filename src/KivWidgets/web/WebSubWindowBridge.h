@@ -42,3 +42,13 @@ private:
 // The size a page asked for with the text W*H: 740 by 600 unless the text
 // splits at "*" into more than one part; numbers that are none count 0.
 KIVWIDGETS_AUTOTEST_EXPORT QSize webSubWindowSize(const QString &sizeText);
+
+// The available area of the widget's screen (of the primary screen while it
+// has none): what pages and configurations ask for stays within it.
+KIVWIDGETS_AUTOTEST_EXPORT QSize availableScreenSize(const QWidget *widget);
+// The value bounded to minimum..maximum; a change is logged as
+// "web sub-window: <what> <value> clamped to <result>".
+KIVWIDGETS_AUTOTEST_EXPORT int clampedWindowNumber(const char *what, int value, int minimum, int maximum);
+// Each side bounded to smallest..the available side, logged the same way.
+KIVWIDGETS_AUTOTEST_EXPORT QSize clampedWindowSize(
+    const char *what, const QSize &size, const QSize &available, int smallest = 1);

@@ -1,7 +1,10 @@
-#include "LocalHttpServer.h"
+#include "HostileHttpServer.h"
 
 #include "FileDownloader.h"
 #include "KivNetworkAccessManager.h"
+#include "KivReplyLimits.h"
+
+#include <QElapsedTimer>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -14,6 +17,10 @@ LocalHttpServer::Response respond(int status, const QByteArray &body, Delivery d
 {
     return LocalHttpServer::reply(status, body, delivery, "image/png");
 }
+
+// The time bound of rows that end by time, and how soon every row must end.
+constexpr int kTimeBoundMs = 1500;
+constexpr int kEndedWithinMs = 20000;
 
 const QByteArray kPicture("\x89PNG\r\n\x1a\n\0\0picture bytes", 24);
 
@@ -29,9 +36,11 @@ private slots:
     void exactlyOneSignal_data();
     void exactlyOneSignal();
     void restartDropsRunningTransfer();
+    void hostileServerEndsWithinBounds_data();
+    void hostileServerEndsWithinBounds();
 
 private:
-    LocalHttpServer m_server;
+    HostileHttpServer m_server;
 };
 
 void TestFileDownloader::initTestCase()
@@ -51,6 +60,7 @@ void TestFileDownloader::initTestCase()
 void TestFileDownloader::cleanup()
 {
     KivNetworkAccessManager::setRequestIdleTimeout(0);
+    KivReplyLimits::setTotalTimeout(0);
 }
 
 void TestFileDownloader::exactlyOneSignal_data()
@@ -109,6 +119,29 @@ void TestFileDownloader::restartDropsRunningTransfer()
     QTest::qWait(100);
     QCOMPARE(failed.count(), 0);
     QCOMPARE(downloader.downloadedData(), kPicture);
+}
+
+void TestFileDownloader::hostileServerEndsWithinBounds_data()
+{
+    HostileHttpServer::addRows(HostileHttpServer::networkKinds());
+}
+
+void TestFileDownloader::hostileServerEndsWithinBounds()
+{
+    QFETCH(HostileHttpServer::Kind, hostile);
+    KivReplyLimits::setTotalTimeout(HostileHttpServer::endsByTime(hostile) ? kTimeBoundMs : 0);
+    m_server.serveHostile(QStringLiteral("/hostile.png"), hostile);
+    FileDownloader downloader(QUrl(m_server.baseUrl().toString() + "/hostile.png"));
+    QSignalSpy finished(&downloader, &FileDownloader::finished);
+    QSignalSpy failed(&downloader, &FileDownloader::error);
+    QElapsedTimer clock;
+    clock.start();
+    downloader.startDownload();
+    QVERIFY(failed.wait(30000));
+    QVERIFY2(clock.elapsed() < kEndedWithinMs, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(failed.at(0).at(0).toInt(), HostileHttpServer::expectedError(hostile));
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(downloader.downloadedData().isEmpty());
 }
 
 QTEST_MAIN(TestFileDownloader)

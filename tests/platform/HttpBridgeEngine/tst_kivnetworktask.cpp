@@ -1,4 +1,4 @@
-#include "LocalHttpServer.h"
+#include "HostileHttpServer.h"
 #include "MessageCapture.h"
 
 #include "AsyncFuture.h"
@@ -6,6 +6,7 @@
 #include "KivNetworkAccessManager.h"
 #include "KivNetworkResult.h"
 #include "KivNetworkUtil.h"
+#include "KivReplyLimits.h"
 
 #include <QEventLoop>
 #include <QJsonArray>
@@ -23,6 +24,10 @@
 namespace {
 
 using Delivery = LocalHttpServer::Delivery;
+
+// The time bound of rows that end by time, and how soon every row must end.
+constexpr int kTimeBoundMs = 1500;
+constexpr int kEndedWithinMs = 20000;
 
 QByteArray envelope(int errNo)
 {
@@ -67,13 +72,17 @@ private slots:
     void requestsFollowSafeRedirectsWithinIdleBound();
     void timeoutEndsTaskOnceAndLateReplyChangesNothing();
     void idleBoundEndsSilentRequest();
+    void hostileServerEndsWithinBounds_data();
+    void hostileServerEndsWithinBounds();
+    void bodyBoundIsTheTasks_data();
+    void bodyBoundIsTheTasks();
     void taskOnStdThreadGetsSignalThere();
     void callbackSkippedWhenGuardIsGone();
     void callbackRunsOnGuardThread();
     void secondRunSendsNothing();
 
 private:
-    LocalHttpServer m_server;
+    HostileHttpServer m_server;
     std::unique_ptr<MessageCapture> m_capture;
 };
 
@@ -113,6 +122,7 @@ void TestKivNetworkTask::cleanup()
     KIV_VERIFY_NO_PROBLEMS(*m_capture);
     m_capture.reset();
     KivNetworkAccessManager::setRequestIdleTimeout(0);
+    KivReplyLimits::setTotalTimeout(0);
 }
 
 void TestKivNetworkTask::buildApiUrlJoinsWithOneSlash_data()
@@ -304,6 +314,51 @@ void TestKivNetworkTask::idleBoundEndsSilentRequest()
     QVERIFY(!result->networkSuccess());
     QCOMPARE(over.count(), 1);
     QTRY_COMPARE(m_server.openRequests(), 0);
+}
+
+void TestKivNetworkTask::hostileServerEndsWithinBounds_data()
+{
+    HostileHttpServer::addRows(HostileHttpServer::networkKinds());
+}
+
+void TestKivNetworkTask::hostileServerEndsWithinBounds()
+{
+    QFETCH(HostileHttpServer::Kind, hostile);
+    KivReplyLimits::setTotalTimeout(HostileHttpServer::endsByTime(hostile) ? kTimeBoundMs : 0);
+    m_server.serveHostile(QStringLiteral("/hostile"), hostile);
+    const KivNetworkTaskPtr task = KivNetworkUtil::instance()->get("/hostile", RequestParams());
+    QSignalSpy over(task.get(), &KivNetworkTask::sigTaskOver);
+    QElapsedTimer clock;
+    clock.start();
+    const KivNetworkResultPtr result = runAndWait(task, 30000);
+    QVERIFY(result);
+    QVERIFY2(clock.elapsed() < kEndedWithinMs, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(result->qtNetworkError(), HostileHttpServer::expectedError(hostile));
+    QVERIFY(result->getBytesData().isEmpty());
+    QCOMPARE(over.count(), 1);
+    QTRY_COMPARE(m_server.openRequests(), 0);
+}
+
+void TestKivNetworkTask::bodyBoundIsTheTasks_data()
+{
+    QTest::addColumn<qint64>("bound");
+    QTest::addColumn<int>("error");
+    QTest::newRow("within the default") << qint64(0) << 0;
+    QTest::newRow("over the task's own") << qint64(1024) << int(QNetworkReply::UnknownContentError);
+}
+
+void TestKivNetworkTask::bodyBoundIsTheTasks()
+{
+    QFETCH(qint64, bound);
+    QFETCH(int, error);
+    const QByteArray body = "{\"blob\":\"" + QByteArray(4096, 'x') + "\"}";
+    m_server.on("GET", "/blob", [body](const auto &) { return LocalHttpServer::reply(200, body); });
+    const KivNetworkTaskPtr task = KivNetworkUtil::instance()->get("/blob", RequestParams());
+    QCOMPARE(task->setMaxBodyBytes(bound), task.get());
+    const KivNetworkResultPtr result = runAndWait(task);
+    QVERIFY(result);
+    QCOMPARE(result->qtNetworkError(), error);
+    QCOMPARE(result->getBytesData(), error == 0 ? body : QByteArray());
 }
 
 void TestKivNetworkTask::taskOnStdThreadGetsSignalThere()

@@ -1,6 +1,7 @@
 #include "FramelessManager.h"
 
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -30,6 +31,24 @@ void makeFrameless(QWidget *w, int variant)
     else
         FramelessManager::darkWithTitleHeight(w, 24);
 }
+
+// Counts the window-state changes a widget is told of.
+class StateChangeCounter : public QObject
+{
+public:
+    explicit StateChangeCounter(int *count) : m_count(count) { }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowStateChange)
+            ++*m_count;
+        return false;
+    }
+
+private:
+    int *m_count;
+};
 
 } // namespace
 
@@ -272,6 +291,56 @@ private slots:
         QTRY_COMPARE(window->position(), start);
         drag(window, QPoint(20, 20), QPoint(30, 40), QPoint(30, 40));
         QTRY_COMPARE(window->position(), start + QPoint(30, 40));
+    }
+
+    // As on a system caption, also where no window manager maximises anything
+    // (X without one): the widget learns its state, the window fills the
+    // screen's available area and goes back where it was.
+    void testCaptionDoubleClickMaximisesAndRestores_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<bool>("toggles");
+        QTest::newRow("resizable, caption") << 1 << QPoint(20, 20) << true;
+        QTest::newRow("resizable, below caption") << 1 << QPoint(20, 120) << false;
+        QTest::newRow("not resizable") << 0 << QPoint(20, 20) << false;
+    }
+    void testCaptionDoubleClickMaximisesAndRestores()
+    {
+        QFETCH(int, variant);
+        QFETCH(QPoint, at);
+        QFETCH(bool, toggles);
+        QWidget w;
+        makeFrameless(&w, variant);
+        const QRect normal(100, 100, 300, 200);
+        w.setGeometry(normal);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QWindow *window = w.windowHandle();
+        QTRY_COMPARE(window->geometry(), normal);
+        int stateChanges = 0;
+        StateChangeCounter counter(&stateChanges);
+        w.installEventFilter(&counter);
+        const QRect available = window->screen()->availableGeometry();
+
+        // The double click is handled before mouseDClick returns.
+        QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at);
+        if (!toggles) {
+            QVERIFY(!w.isMaximized());
+            QCOMPARE(stateChanges, 0);
+            QCOMPARE(window->geometry(), normal);
+            return;
+        }
+        QVERIFY(w.isMaximized());
+        QCOMPARE(stateChanges, 1);
+        QTRY_COMPARE(window->geometry(), available);
+        QTRY_COMPARE(w.geometry(), available);
+
+        QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at);
+        QVERIFY(!w.isMaximized());
+        QCOMPARE(stateChanges, 2);
+        QTRY_COMPARE(window->geometry(), normal);
+        QTRY_COMPARE(w.geometry(), normal);
     }
 
     void testNullArgumentsWarn()

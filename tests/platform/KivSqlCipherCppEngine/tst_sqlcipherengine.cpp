@@ -73,6 +73,7 @@ private slots:
     void valuesRoundTrip();
     void nullReadsAsEmpty();
     void unboundParameterAfterRepreparingIsNull();
+    void clearedBindingsAreNullForTheNextRow();
     void rowsAreReadInTurn();
     void commitKeepsRollbackDrops();
     void emptyConnectionFailsEveryCall();
@@ -202,6 +203,34 @@ void TestSqlCipherEngine::unboundParameterAfterRepreparingIsNull()
     QVERIFY(query.hasRow());
     QCOMPARE(query.value(QStringLiteral("id")).toInt(), 2);
     QVERIFY(!query.getNextRow());
+}
+
+void TestSqlCipherEngine::clearedBindingsAreNullForTheNextRow()
+{
+    KivSqlQuery query(openDatabase(m_dir->filePath(QStringLiteral("c.db")), kKey));
+    QVERIFY(query.exec(QStringLiteral("CREATE TABLE t (id, name, picture)")));
+    QVERIFY(query.prepare(QStringLiteral("INSERT INTO t (id, name, picture) VALUES (:id, :name, :picture)")));
+    QVERIFY(query.bindValue(QStringLiteral(":id"), 1));
+    QVERIFY(query.bindValue(QStringLiteral(":name"), QStringLiteral("first")));
+    QVERIFY(query.bindValue(QStringLiteral(":picture"), QByteArray("png")));
+    QVERIFY(query.exec());
+    QVERIFY(query.clearBindings());
+    QVERIFY(query.bindValue(QStringLiteral(":id"), 2));
+    QVERIFY(query.exec());
+
+    QVERIFY(query.exec(QStringLiteral("SELECT id, name IS NULL AS noName, picture IS NULL AS noPicture FROM t "
+                                      "ORDER BY id")));
+    QCOMPARE(query.value(QStringLiteral("noName")).toInt(), 0);
+    QCOMPARE(query.value(QStringLiteral("noPicture")).toInt(), 0);
+    QVERIFY(query.getNextRow());
+    QCOMPARE(query.value(QStringLiteral("id")).toInt(), 2);
+    QCOMPARE(query.value(QStringLiteral("noName")).toInt(), 1);
+    QCOMPARE(query.value(QStringLiteral("noPicture")).toInt(), 1);
+    QVERIFY(!query.getNextRow());
+
+    KivSqlQuery empty(nullptr);
+    QVERIFY(!empty.clearBindings());
+    QVERIFY(!empty.lastError().isEmpty());
 }
 
 void TestSqlCipherEngine::rowsAreReadInTurn()

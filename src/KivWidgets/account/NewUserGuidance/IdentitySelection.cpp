@@ -5,6 +5,7 @@
 #include "CoreEngine.h"
 #include "FileDownloader.h"
 #include "KivBaseUtils.h"
+#include "KivPixmapHelper.h"
 #include "SchoolDataManager.h"
 
 #include <QDebug>
@@ -48,8 +49,9 @@ void startIconDownload(QWidget *page, QPushButton *outer, const QString &address
     const QPointer<QPushButton> target(outer);
     // The downloader is the page's child: a page gone takes the handlers with it.
     QObject::connect(downloader, &FileDownloader::finished, downloader, [downloader, target, iconSide] {
-        QPixmap picture;
-        if (picture.loadFromData(downloader->downloadedData())) {
+        const QPixmap picture = QPixmap::fromImage(
+            KivPixmapHelper::imageFromData(downloader->downloadedData(), KivPixmapHelper::getMaxDownloadPixSize()));
+        if (!picture.isNull()) {
             auto *icon = target ? target->findChild<QPushButton *>(kIconButtonName) : nullptr;
             if (icon) {
                 icon->setIcon(picture);

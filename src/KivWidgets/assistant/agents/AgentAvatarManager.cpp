@@ -2,6 +2,7 @@
 
 #include "FileDownloader.h"
 #include "KivBaseUtils.h"
+#include "KivPixmapHelper.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -166,7 +167,7 @@ void AgentAvatarManager::startImageProcessing(const QString &url, const QByteArr
 
 QImage AgentAvatarManager::makeCircularImage(const QByteArray &bytes, const QSize &size, double dpr)
 {
-    QImage image = QImage::fromData(bytes);
+    QImage image = KivPixmapHelper::imageFromData(bytes, KivPixmapHelper::getMaxDownloadPixSize());
     if (image.isNull())
         return QImage();
     const QSize device = deviceSize(size, dpr);

@@ -10,6 +10,7 @@
 #include "KivNetworkUtil.h"
 #include "KivSettings.h"
 #include "KivTouch.h"
+#include "KivUtilsWeb.h"
 #include "Model.h"
 
 #include <QJsonDocument>
@@ -352,7 +353,7 @@ void KivMirrorControl::onServerStarted(ushort tcpPort, ushort udpPort)
         address = getFirstNonLocalHostIPv4Address();
     m_qrAddress = KivLbServerInfo::getDomainUrlByLbServer(true, true)
         + "/client/tembrixscreen/index.html?key=" + mirrorKey(address, tcpPort, udpPort);
-    qInfo().noquote() << "mirror QR url:" << m_qrAddress;
+    qInfo().noquote() << "mirror QR url:" << KivUtils::loggableAddress(QUrl(m_qrAddress));
     emit sendPlayState(false);
 }
 
@@ -468,7 +469,8 @@ void KivMirrorControl::onNetAdaperInfoNotify(QString info)
         query.addQueryItem("extp", d.extp);
         url.setQuery(query);
         m_qrAddress = url.toString(QUrl::FullyEncoded);
-        qInfo().noquote() << "mirror QR url updated with SRT discovery info:" << m_qrAddress;
+        qInfo().noquote() << "mirror QR url updated with SRT discovery info:"
+                          << KivUtils::loggableAddress(QUrl(m_qrAddress));
     }
     m_codeRetryCount = 0;
     getMirrorCode(m_netAdapterInfo);
@@ -496,7 +498,7 @@ void KivMirrorControl::getMirrorCode(QString info)
         });
         return;
     }
-    qWarning().noquote() << "get cdn url is " << cdn;
+    qWarning().noquote() << "get cdn url is " << KivUtils::loggableAddress(QUrl(cdn));
     const QString url = KivNetworkUtil::buildApiUrl("client-base-api/getClientScreenCode", "");
     KivNetworkUtil::instance()
         ->postUrlEncoded(url, RequestParams(fields))

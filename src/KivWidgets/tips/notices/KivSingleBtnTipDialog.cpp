@@ -30,6 +30,8 @@ constexpr int kShadowHeight = 48 + 72;
 constexpr int kLeastWindowHeight = kChromeHeight + kShadowHeight;
 constexpr int kBodyTextWidth = 375 - 2 * 14 - 2 * 10;
 constexpr int kNoScreenHeight = 364;
+// Lines of the body a short screen still shows, beside its scroll bar.
+constexpr int kLeastVisibleBodyLines = 3;
 constexpr int kFirstCheckMs = 150;
 constexpr int kRetryCheckMs = 500;
 
@@ -40,11 +42,13 @@ int kivTipDialogHeightLimit(int availableHeight)
     return qBound(kLeastWindowHeight, availableHeight - 2 * 24, qMax(kLeastWindowHeight, availableHeight));
 }
 
-KivTipDialogLayout kivTipDialogLayout(int measuredBodyHeight, int heightLimit)
+KivTipDialogLayout kivTipDialogLayout(int measuredBodyHeight, int heightLimit, int leastViewportHeight)
 {
     KivTipDialogLayout layout;
     layout.naturalBodyHeight = qMax(measuredBodyHeight, 24);
-    const int room = qMax(0, heightLimit - kShadowHeight - kChromeHeight);
+    // On a short screen the window's transparent shadow gives way first: the
+    // body never shrinks below its least height, so its text never vanishes.
+    const int room = qMax(leastViewportHeight, heightLimit - kShadowHeight - kChromeHeight);
     layout.bodyViewportHeight = qMin(layout.naturalBodyHeight, room);
     layout.windowHeight = kShadowHeight + kChromeHeight + layout.bodyViewportHeight;
     layout.scrollRequired = layout.bodyViewportHeight < layout.naturalBodyHeight;
@@ -177,11 +181,12 @@ void KivSingleBtnTipDialog::updateDialogLayout(QScreen *screen)
     m_bodyLabel->ensurePolished();
     const int screenHeight = screen ? screen->availableGeometry().height() : kNoScreenHeight;
     const int limit = kivTipDialogHeightLimit(screenHeight);
+    const int least = kLeastVisibleBodyLines * QFontMetrics(m_bodyLabel->font()).lineSpacing();
     int textWidth = kBodyTextWidth;
-    KivTipDialogLayout layout = kivTipDialogLayout(measureBodyHeight(textWidth), limit);
+    KivTipDialogLayout layout = kivTipDialogLayout(measureBodyHeight(textWidth), limit, least);
     if (layout.scrollRequired) {
         textWidth = qMax(1, kBodyTextWidth - m_scrollArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-        layout = kivTipDialogLayout(measureBodyHeight(textWidth), limit);
+        layout = kivTipDialogLayout(measureBodyHeight(textWidth), limit, least);
     }
     m_bodyLabel->setFixedSize(textWidth, layout.naturalBodyHeight);
     m_scrollArea->setFixedHeight(layout.bodyViewportHeight);

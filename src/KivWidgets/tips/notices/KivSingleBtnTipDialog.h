@@ -105,4 +105,7 @@ struct KivTipDialogLayout {
 // The window height limit for a screen of that available height: the screen
 // less a margin above and below, never below the dialog's least height.
 KIVWIDGETS_AUTOTEST_EXPORT int kivTipDialogHeightLimit(int availableHeight);
-KIVWIDGETS_AUTOTEST_EXPORT KivTipDialogLayout kivTipDialogLayout(int measuredBodyHeight, int heightLimit);
+// The body's viewport is at least leastViewportHeight (or the whole body when
+// it is shorter), even where that makes the window taller than the limit.
+KIVWIDGETS_AUTOTEST_EXPORT KivTipDialogLayout kivTipDialogLayout(
+    int measuredBodyHeight, int heightLimit, int leastViewportHeight);
