@@ -3,6 +3,7 @@
 // repaint. Methods run interleaved in rounds; ratios are per round.
 // --highdpi runs with Qt::AA_EnableHighDpiScaling set.
 
+#include "BenchPlatform.h"
 #include "BenchRounds.h"
 
 #include "chat/ChatTextEdit.h"
@@ -92,8 +93,7 @@ qint64 timeRepaint(QTextEdit *edit)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchDefaultToOffscreen();
     const bool highDpi = argc > 1 && std::strcmp(argv[1], "--highdpi") == 0;
     if (highDpi)
         QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);

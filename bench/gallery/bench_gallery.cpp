@@ -5,6 +5,7 @@
 // child processes and prints min and median per demo. An argument times only
 // the demos whose "subsystem/name" holds it.
 
+#include "BenchPlatform.h"
 #include "BenchRounds.h"
 #include "GalleryCatalogue.h"
 #include "GalleryRegistry.h"
@@ -96,8 +97,7 @@ bool exempt(const QString &demo)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchDefaultToOffscreen();
     prepareBrowserControlStartup();
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments().mid(1);

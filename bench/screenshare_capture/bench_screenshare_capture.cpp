@@ -113,6 +113,7 @@ int main(int argc, char **argv)
     XcbDisplay display;
     ShmImage shm(display, full.size());
     QImage sink;
+    QImage composed;
 
     DXGICaptureParams params;
     params.drawCursor = false;
@@ -161,7 +162,11 @@ int main(int argc, char **argv)
         std::printf("composited slot: %d windows\n", int(windowLayers().size()));
         // The windows are listed every frame, as the slot's worker does.
         methods.push_back({ "composited slot (default), ten windows", changeScreen,
-            [&] { sink = composeLayers(desktop, windowLayers(), full); }, {}, {} });
+            [&] {
+                composeLayers(desktop, windowLayers(), full, composed);
+                sink = composed;
+            },
+            {}, {} });
     }
     if (dxgiReady) {
         methods.push_back(

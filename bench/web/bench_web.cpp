@@ -4,6 +4,7 @@
 // Payloads of 100 B, 10 KB and 100 KB, on an https service page and on a qrc:
 // page. The two ways alternate trip by trip; ratios are per round.
 
+#include "BenchPlatform.h"
 #include "BenchRounds.h"
 
 #include "web/KivWebView.h"
@@ -150,6 +151,7 @@ void benchPage(const QUrl &pageUrl, const char *label)
 
 int main(int argc, char *argv[])
 {
+    benchDefaultToOffscreen();
     prepareBrowserControlStartup();
     QApplication app(argc, argv);
     KivEngine::CoreEngine::instance()->setServerAddresses(QUrl(QStringLiteral("https://api.bench.test")),

@@ -10,6 +10,7 @@
 #include "HttpBridgeError.h"
 #include "KivLoginWidgetBase.h"
 #include "KivSettings.h"
+#include "KivTestUtils.h"
 #include "LocalHttpServer.h"
 #include "MessageCapture.h"
 #include "QCustomLineEdit.h"
@@ -130,8 +131,8 @@ private slots:
 
 private:
     void answer(const QString &path, int errNo, int delayMs = 0, int status = 200);
-    // Waits until the server has seen count requests on the path and the
-    // replies had time to arrive.
+    // Waits until the server has seen count requests on the path and has
+    // answered them all; what the answers do is waited for by the caller.
     bool waitForRequests(const QString &path, int count);
 
     LocalHttpServer m_server;
@@ -185,11 +186,7 @@ void TestKivAccountVerificationWidget::answer(const QString &path, int errNo, in
 
 bool TestKivAccountVerificationWidget::waitForRequests(const QString &path, int count)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (m_server.requests(path).size() < count && timer.elapsed() < 5000)
-        QTest::qWait(10);
-    QTest::qWait(150);
+    KivTest::waitUntil([&] { return m_server.requests(path).size() >= count && m_server.openRequests() == 0; });
     return m_server.requests(path).size() == count;
 }
 
@@ -409,7 +406,7 @@ void TestKivAccountVerificationWidget::voiceSentShowsATipWithoutCountdown()
     QVERIFY(parts.getCode->isEnabled());
     page.onGetVoice();
     QVERIFY(waitForRequests(kSendCode, 1));
-    QCOMPARE(tipText(), HttpBridgeError::convertSendVoiceProvError(0, 1));
+    QTRY_COMPARE_WITH_TIMEOUT(tipText(), HttpBridgeError::convertSendVoiceProvError(0, 1), KivTest::kWaitMs);
     QCOMPARE(parts.animation->state(), QAbstractAnimation::Stopped);
     QVERIFY(parts.getCode->isEnabled());
     QVERIFY(!parts.rowMarked(parts.account));
@@ -427,9 +424,10 @@ void TestKivAccountVerificationWidget::failedCodeRequestReenablesTheButton()
     QVERIFY(!parts.getCode->isEnabled());
     parts.account->setFocus();
     QVERIFY(waitForRequests(kSendMobileEmail, 1));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        tipText(), HttpBridgeError::convertSendMobileVerificationEmailCode(0, 100), KivTest::kWaitMs);
     QVERIFY(parts.getCode->isEnabled());
     QVERIFY(parts.code->hasFocus());
-    QCOMPARE(tipText(), HttpBridgeError::convertSendMobileVerificationEmailCode(0, 100));
     QVERIFY(parts.rowMarked(parts.account));
     QCOMPARE(parts.animation->state(), QAbstractAnimation::Stopped);
 }
@@ -451,6 +449,7 @@ void TestKivAccountVerificationWidget::otherMailboxTextOnlyWithoutTransportError
     parts.fill(QStringLiteral("+86"), QStringLiteral("t@x.org"), QString());
     page.onGetVerificationCode();
     QVERIFY(waitForRequests(kSendEmail, 1));
+    QTRY_VERIFY_WITH_TIMEOUT(!tipText().isEmpty(), KivTest::kWaitMs);
     if (status == 200) {
         QCOMPARE(tipText(), trId("ID_HttpBridgeError_HavaBindOtherEmail"));
     } else {
@@ -480,7 +479,7 @@ void TestKivAccountVerificationWidget::proofErrorMarksItsRow()
     parts.fill(QStringLiteral("+86"), QStringLiteral("13800001111"), QStringLiteral("1234"));
     page.onBtnNextClicked();
     QVERIFY(waitForRequests(kCertificate, 1));
-    QCOMPARE(tipText(), HttpBridgeError::convertCertificateMobileError(0, errNo));
+    QTRY_COMPARE_WITH_TIMEOUT(tipText(), HttpBridgeError::convertCertificateMobileError(0, errNo), KivTest::kWaitMs);
     QCOMPARE(parts.rowMarked(parts.account), marked == QLatin1String("account"));
     QCOMPARE(parts.rowMarked(parts.code), marked == QLatin1String("code"));
 }
@@ -495,9 +494,8 @@ void TestKivAccountVerificationWidget::noNeedToVerifyAgainAcceptsTheDialog()
         if (tipSeen.isEmpty())
             tipSeen = tipText();
     });
-    QTimer::singleShot(100, this, [&] {
-        auto *page = qobject_cast<KivAccountVerificationWidget *>(
-            QApplication::activeModalWidget()->findChild<KivAccountVerificationWidget *>());
+    KivTest::whenModal<QWidget>(this, [&](QWidget *modal) {
+        auto *page = modal->findChild<KivAccountVerificationWidget *>();
         QVERIFY(page);
         Parts parts(page);
         parts.code->setText(QStringLiteral("1234"));
@@ -506,14 +504,14 @@ void TestKivAccountVerificationWidget::noNeedToVerifyAgainAcceptsTheDialog()
         watch.start(10);
     });
     // Closes the dialog should the reply never come.
-    QTimer::singleShot(4000, this, [] {
+    QTimer::singleShot(KivTest::kWaitMs, this, [] {
         if (QWidget *modal = QApplication::activeModalWidget())
             modal->close();
     });
     KivAccountVerificationWidget::AccountInfo info { QString(), QStringLiteral("0086-13800001111") };
     QVERIFY(KivAccountVerificationWidget::showKivAccountVerificationDialog(
         KivAccountVerificationWidget::AccountVerification, info, nullptr));
-    QTRY_VERIFY_WITH_TIMEOUT(!tipSeen.isEmpty(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!tipSeen.isEmpty(), KivTest::kWaitMs);
     QCOMPARE(tipSeen, trId("ID_No_Need_ReVerification"));
 }
 
@@ -547,7 +545,7 @@ void TestKivAccountVerificationWidget::bindingNoticesPerScenario()
         QStringLiteral("1234"));
     page.onBtnNextClicked();
     QVERIFY(waitForRequests(path, 1));
-    QCOMPARE(KivEngine::CoreEngine::instance()->bindingNoticeLog(), notices);
+    QTRY_COMPARE_WITH_TIMEOUT(KivEngine::CoreEngine::instance()->bindingNoticeLog(), notices, KivTest::kWaitMs);
 }
 
 void TestKivAccountVerificationWidget::smsThenVoiceBothAct()
@@ -559,11 +557,11 @@ void TestKivAccountVerificationWidget::smsThenVoiceBothAct()
     parts.fill(QStringLiteral("+86"), QStringLiteral("13800001111"), QString());
     page.onGetVerificationCode();
     // The voice request may leave in a later second: it is a kind of its own.
-    QTest::qWait(100);
+    QVERIFY(KivTest::waitUntil([&] { return m_server.requests(kSendCode).size() == 1; }));
     answer(kSendCode, 1);
     page.onGetVoice();
     QVERIFY(waitForRequests(kSendCode, 2));
-    QTRY_COMPARE(parts.animation->state(), QAbstractAnimation::Running);
+    QTRY_COMPARE_WITH_TIMEOUT(parts.animation->state(), QAbstractAnimation::Running, KivTest::kWaitMs);
     QCOMPARE(QCustomToolTip::instance()->text(), HttpBridgeError::convertSendVoiceProvError(0, 1));
 }
 
@@ -577,7 +575,7 @@ void TestKivAccountVerificationWidget::doubleClickOnNextSendsOnce()
     QTest::mouseClick(parts.next, Qt::LeftButton);
     QTest::mouseClick(parts.next, Qt::LeftButton);
     QVERIFY(waitForRequests(kCertificate, 1));
-    QTRY_COMPARE(tipText(), HttpBridgeError::convertCertificateMobileError(0, 102));
+    QTRY_COMPARE_WITH_TIMEOUT(tipText(), HttpBridgeError::convertCertificateMobileError(0, 102), KivTest::kWaitMs);
     // Once answered, the next click is sent.
     QTest::mouseClick(parts.next, Qt::LeftButton);
     QVERIFY(waitForRequests(kCertificate, 2));
@@ -585,15 +583,17 @@ void TestKivAccountVerificationWidget::doubleClickOnNextSendsOnce()
 
 void TestKivAccountVerificationWidget::replyAfterThePageClosedRunsNothing()
 {
-    answer(kBindMobile, 100, 200);
-    answer(kSendCode, 1, 200);
+    // The answers wait long enough for the page to go first, however loaded the machine.
+    answer(kBindMobile, 100, 1000);
+    answer(kSendCode, 1, 1000);
     auto *page = new KivAccountVerificationWidget(KivAccountVerificationWidget::BindMobilePhone);
     Parts parts(page);
     page->show();
     parts.fill(QStringLiteral("+86"), QStringLiteral("13800001111"), QStringLiteral("1234"));
     page->onGetVerificationCode();
     page->onBtnNextClicked();
-    QTest::qWait(50);
+    QVERIFY(KivTest::waitUntil(
+        [&] { return m_server.requests(kBindMobile).size() == 1 && m_server.requests(kSendCode).size() == 1; }));
     delete page;
     QVERIFY(waitForRequests(kBindMobile, 1));
     QTest::qWait(300);
@@ -643,9 +643,7 @@ void TestKivAccountVerificationWidget::prefillFromAccountInfo()
     QFETCH(QString, number);
     QFETCH(bool, editable);
     bool checked = false;
-    QTimer::singleShot(100, this, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        QVERIFY(modal);
+    KivTest::whenModal<QWidget>(this, [&](QWidget *modal) {
         auto *page = modal->findChild<KivAccountVerificationWidget *>();
         QVERIFY(page);
         QCOMPARE(page->size(), QSize(280, 278));
@@ -666,9 +664,7 @@ void TestKivAccountVerificationWidget::titlesPerScenario()
 {
     QStringList titles;
     for (int type = 0; type <= 4; ++type) {
-        QTimer::singleShot(50, this, [&] {
-            auto *dialog = qobject_cast<KivCustomNormalDialog *>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
+        KivTest::whenModal<KivCustomNormalDialog>(this, [&](KivCustomNormalDialog *dialog) {
             auto *page = dialog->findChild<KivAccountVerificationWidget *>();
             titles.append(page->getTitleText());
             QCOMPARE(dialog->property("PropertyStyle_Tembrix"), QVariant());

@@ -2,6 +2,7 @@
 
 #include "DiffPeer.h"
 #include "KivSettings.h"
+#include "KivTestUtils.h"
 #include "MessageCapture.h"
 
 #include <QElapsedTimer>
@@ -286,7 +287,8 @@ void TestVoiceDescWidget::changedFinalTurnsWhiteLater()
     clock.start();
     panel.flushFinalText(QStringLiteral("打开计时器"));
     QVERIFY(::spans(textLabel(panel)->text()).contains(QStringLiteral("U[计]")));
-    QTRY_COMPARE_WITH_TIMEOUT(::spans(textLabel(panel)->text()), QStringList { QStringLiteral("W[打开计时器]") }, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        ::spans(textLabel(panel)->text()), QStringList { QStringLiteral("W[打开计时器]") }, KivTest::kWaitMs);
     QVERIFY(clock.elapsed() >= 450);
 }
 
@@ -312,7 +314,7 @@ void TestVoiceDescWidget::textWhileHiddenNeverShows()
     QVERIFY(textLabel(panel)->text().isEmpty());
     QVERIFY(m_capture->contains(QtInfoMsg, QStringLiteral("asr===user hide asr, do not process text")));
     QVERIFY(m_capture->contains(QtInfoMsg, QStringLiteral("asr===reset wait timer when user hide asr")));
-    QTRY_COMPARE_WITH_TIMEOUT(silent.count(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(silent.count(), 1, KivTest::kWaitMs);
     // A coarse timer may fire up to 5% early.
     QVERIFY(clock.elapsed() >= 2850);
     QVERIFY(textLabel(panel)->text().isEmpty());

@@ -4,10 +4,12 @@
 #include "basic/buttons/KivPopupButton.h"
 #include "basic/buttons/KivPushButton.h"
 
+#include "KivTestUtils.h"
 #include "KivTouch.h"
 #include "MessageCapture.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -227,11 +229,15 @@ void TestButtons::hoverPointerAwayLeavesOnce()
     HoverScene scene;
     QVERIFY(scene.show());
     QSignalSpy hover(scene.button, &KivHoverButton::hover);
+    QElapsedTimer left;
+    qint64 leftAfterMs = -1;
+    connect(scene.button, &KivHoverButton::hover, this, [&] { leftAfterMs = left.elapsed(); });
     QCursor::setPos(scene.button->mapToGlobal(QPoint(200, 15)));
     sendLeave(scene.button);
-    QTest::qWait(50);
-    QCOMPARE(hover.count(), 0);
-    QTRY_COMPARE(hover.count(), 1);
+    left.start();
+    QTRY_COMPARE_WITH_TIMEOUT(hover.count(), 1, KivTest::kWaitMs);
+    // After the grace of 100 ms (coarse timers may fire 5 % early), later only on a loaded machine.
+    QVERIFY2(leftAfterMs >= 95, qPrintable(QString::number(leftAfterMs)));
     QCOMPARE(hover.at(0).at(0).toBool(), false);
     QTest::qWait(200);
     QCOMPARE(hover.count(), 1);

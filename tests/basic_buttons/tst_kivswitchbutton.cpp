@@ -1,5 +1,6 @@
 #include "basic/buttons/KivSwitchButton.h"
 
+#include "KivTestUtils.h"
 #include "MessageCapture.h"
 
 #include <QPropertyAnimation>
@@ -150,7 +151,7 @@ void TestKivSwitchButton::trackChangesWhenKnobArrives()
     QCOMPARE(clicked.at(0).at(0).toBool(), true);
     QCOMPARE(animationOf(button)->state(), QAbstractAnimation::Running);
     QCOMPARE(pixel(button, 32, 10), kUnchecked);
-    QVERIFY(finished.wait(1000));
+    QVERIFY(finished.wait(KivTest::kWaitMs));
     QCOMPARE(pixel(button, 10, 10), kChecked);
     QCOMPARE(pixel(button, 30, 10), QColor(Qt::white));
 }
@@ -163,7 +164,7 @@ void TestKivSwitchButton::animatedSetCheckedShowsColourAtOnce()
     QCOMPARE(animationOf(button)->state(), QAbstractAnimation::Running);
     QCOMPARE(trackColour(button), kChecked);
     QSignalSpy finished(animationOf(button), &QAbstractAnimation::finished);
-    QVERIFY(finished.wait(1000));
+    QVERIFY(finished.wait(KivTest::kWaitMs));
     QCOMPARE(pixel(button, 30, 10), QColor(Qt::white));
 }
 
@@ -179,7 +180,7 @@ void TestKivSwitchButton::clickDuringAnimationTurnsBack()
     QCOMPARE(animation->state(), QAbstractAnimation::Running);
     QCOMPARE(animation->direction(), QAbstractAnimation::Backward);
     QSignalSpy finished(animation, &QAbstractAnimation::finished);
-    QVERIFY(finished.wait(1000));
+    QVERIFY(finished.wait(KivTest::kWaitMs));
     QCOMPARE(pixel(button, 10, 10), QColor(Qt::white));
     QCOMPARE(pixel(button, 30, 10), kUnchecked);
 }

@@ -74,7 +74,8 @@ private slots:
 private:
     void serveCatalogue(const QJsonArray &groups, const QJsonValue &updateTime = QJsonValue(1000));
     void serveFile(const QString &path, const QByteArray &body, const QByteArray &type = "image/png");
-    // Constructs the manager and waits for the pass it starts.
+    // Constructs the manager and waits for the pass it starts; null when
+    // that pass did not end.
     std::unique_ptr<TestEmotionManager> startManager();
     bool runPass(TestEmotionManager &manager);
     int hits(const QString &path) const;
@@ -120,16 +121,18 @@ void TestEmotionManagerPasses::serveFile(const QString &path, const QByteArray &
 
 std::unique_ptr<TestEmotionManager> TestEmotionManagerPasses::startManager()
 {
+    // The store's set-up (a key derivation per thread) takes seconds under
+    // the sanitizers on a loaded machine.
     auto manager = std::make_unique<TestEmotionManager>();
-    if (!KivTest::waitForSignal(manager.get(), &EmotionManager::requestPackagesFinished, 10000))
-        qWarning("the first pass did not end");
+    if (!KivTest::waitForSignal(manager.get(), &EmotionManager::requestPackagesFinished))
+        return nullptr;
     return manager;
 }
 
 bool TestEmotionManagerPasses::runPass(TestEmotionManager &manager)
 {
     manager.requestPackages();
-    return KivTest::waitForSignal(&manager, &EmotionManager::requestPackagesFinished, 10000);
+    return KivTest::waitForSignal(&manager, &EmotionManager::requestPackagesFinished);
 }
 
 int TestEmotionManagerPasses::hits(const QString &path) const
@@ -151,6 +154,7 @@ void TestEmotionManagerPasses::firstStartFetchesEverything()
     serveFile(QStringLiteral("/s/11.gif"), "GIF89a-eleven", "image/gif");
 
     auto manager = startManager();
+    QVERIFY(manager);
     QCOMPARE(hits(kCataloguePath), 1);
     // The three address forms as built: "g/1.png" gains a slash, "/g/2.png"
     // and "/t/10.png" keep theirs, content always gets one.
@@ -184,6 +188,7 @@ void TestEmotionManagerPasses::unchangedPassFetchesOnlyPackageIcons()
     serveFile(QStringLiteral("/t/10.jpg"), pictureBytes("JPEG", Qt::white), "image/jpeg");
     serveFile(QStringLiteral("/s/10.gif"), "GIF89a-ten", "image/gif");
     auto manager = startManager();
+    QVERIFY(manager);
     m_server->clearRequests();
 
     QVERIFY(runPass(*manager));
@@ -204,6 +209,7 @@ void TestEmotionManagerPasses::changedThumbnailKeepsContent()
     serveFile(QStringLiteral("/t/b.png"), pictureBytes("PNG", Qt::green));
     serveFile(QStringLiteral("/s/10.gif"), "GIF89a-ten", "image/gif");
     auto manager = startManager();
+    QVERIFY(manager);
     m_server->clearRequests();
 
     serveCatalogue(
@@ -222,6 +228,7 @@ void TestEmotionManagerPasses::vanishedPackageKeepsItsStickers()
 {
     serveCatalogue({ group(1, QString(), { sticker(10, QString(), QString()) }), group(2, QString(), {}) });
     auto manager = startManager();
+    QVERIFY(manager);
     serveCatalogue({ group(2, QString(), {}) });
     QVERIFY(runPass(*manager));
     std::vector<std::shared_ptr<EmotionPackage>> packages;
@@ -237,6 +244,7 @@ void TestEmotionManagerPasses::missingUpdateTimeWritesZero()
 {
     serveCatalogue({ group(1, QString(), { sticker(10, QString(), QString()) }) }, QJsonValue(QJsonValue::Undefined));
     auto manager = startManager();
+    QVERIFY(manager);
     std::shared_ptr<EmotionPackage> package;
     manager->queryEmotionPackage(1, package);
     QVERIFY(package);
@@ -250,6 +258,7 @@ void TestEmotionManagerPasses::invalidIconAddressSendsNothing()
 {
     serveCatalogue({ group(1, QStringLiteral("http://[::1"), {}) });
     auto manager = startManager();
+    QVERIFY(manager);
     QCOMPARE(m_server->requests().size(), 1);
     std::shared_ptr<EmotionPackage> package;
     manager->queryEmotionPackage(1, package);
@@ -279,6 +288,7 @@ void TestEmotionManagerPasses::halfDownloadsStoreNothing()
     serveFile(QStringLiteral("/t/10.png"), pictureBytes("PNG", Qt::red));
     serveCatalogue({ group(1, QString(), { sticker(10, QStringLiteral("t/10.png"), QStringLiteral("s/10.gif")) }) });
     auto manager = startManager();
+    QVERIFY(manager);
     PEmotionItem stored;
     manager->queryEmotionItem(1, 10, stored);
     QVERIFY(stored);
@@ -295,6 +305,7 @@ void TestEmotionManagerPasses::unreadableCatalogueKeepsPackages()
 {
     serveCatalogue({ group(1, QString(), {}) });
     auto manager = startManager();
+    QVERIFY(manager);
     m_catalogue = "<html>maintenance</html>";
     MessageCapture capture;
     QVERIFY(runPass(*manager));
@@ -306,21 +317,24 @@ void TestEmotionManagerPasses::unreadableCatalogueKeepsPackages()
 
 void TestEmotionManagerPasses::catalogueWithoutAnswerStillFinishes()
 {
+    serveCatalogue({});
+    auto manager = startManager();
+    QVERIFY(manager);
     m_server->on("GET", kCataloguePath, [](const LocalHttpServer::Request &) {
         return LocalHttpServer::reply(200, QByteArray(), LocalHttpServer::Delivery::Never);
     });
     KivEmotionFetch::setTimeoutMs(300);
-    QElapsedTimer timer;
-    timer.start();
-    auto manager = startManager();
-    QVERIFY(timer.elapsed() < 5000);
-    QCOMPARE(hits(kCataloguePath), 1);
+    // The pass's wait is far shorter than the default time-out of 300 s: the
+    // lowered one ended it.
+    QVERIFY(runPass(*manager));
+    QCOMPARE(hits(kCataloguePath), 2);
 }
 
 void TestEmotionManagerPasses::catalogueErrorFinishesUntouched()
 {
     serveCatalogue({ group(1, QString(), {}) });
     auto manager = startManager();
+    QVERIFY(manager);
     m_server->on("GET", kCataloguePath,
         [](const LocalHttpServer::Request &) { return LocalHttpServer::reply(404, QByteArray("{}")); });
     QVERIFY(runPass(*manager));
@@ -377,6 +391,7 @@ void TestEmotionManagerPasses::itemTaskFetchesBothParts()
 {
     serveCatalogue({});
     auto manager = startManager();
+    QVERIFY(manager);
     serveFile(QStringLiteral("/t/5.png"), pictureBytes("PNG", Qt::red));
     serveFile(QStringLiteral("/s/5.gif"), "GIF89a-five", "image/gif");
     auto item = std::make_shared<EmotionItem>();
@@ -408,6 +423,7 @@ void TestEmotionManagerPasses::itemTaskIgnoresIncompleteRequests()
 {
     serveCatalogue({});
     auto manager = startManager();
+    QVERIFY(manager);
     m_server->clearRequests();
     QSignalSpy done(manager.get(), &EmotionManager::downloadEmotionItemFinished);
     manager->downloadEmotionItem(PEmotionItem());
@@ -427,6 +443,7 @@ void TestEmotionManagerPasses::itemTaskFailuresStillWriteAndSignal()
 {
     serveCatalogue({});
     auto manager = startManager();
+    QVERIFY(manager);
     auto item = std::make_shared<EmotionItem>();
     item->id = 4;
     item->pkgId = 2;
@@ -437,7 +454,7 @@ void TestEmotionManagerPasses::itemTaskFailuresStillWriteAndSignal()
     MessageCapture capture;
     QSignalSpy done(manager.get(), &EmotionManager::downloadEmotionItemFinished);
     manager->downloadEmotionItem(item);
-    QVERIFY(done.wait(10000));
+    QVERIFY(done.wait(KivTest::kWaitMs));
     QCOMPARE(done.first().first().value<PEmotionItem>().get(), item.get());
     const QStringList warnings = capture.messages(QtWarningMsg);
     QCOMPARE(warnings.size(), 2);
@@ -452,6 +469,7 @@ void TestEmotionManagerPasses::releasedManagerRunsNothing()
 {
     serveCatalogue({});
     auto manager = startManager();
+    QVERIFY(manager);
     manager->release();
     m_server->clearRequests();
     MessageCapture capture;

@@ -1,5 +1,6 @@
 #include "classroom/courseware/KivConvertWsldWidget.h"
 
+#include "KivTestUtils.h"
 #include "KivTouch.h"
 
 #include <QElapsedTimer>
@@ -75,7 +76,7 @@ void TestKivConvertWsldWidget::firstStepsRunAtOnce()
     // The first two delays are 0 ms.
     QCoreApplication::processEvents();
     QVERIFY(w.progress() >= 2);
-    QTRY_VERIFY_WITH_TIMEOUT(w.progress() >= 10, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.progress() >= 10, KivTest::kWaitMs);
     QVERIFY(w.progress() < 69);
     QCOMPARE(indicator(w)->text(), QStringLiteral("ID_Online_Converting: %1%").arg(w.progress()));
     QCOMPARE(done.count(), 0);
@@ -102,7 +103,7 @@ void TestKivConvertWsldWidget::completionFrom()
     QCOMPARE(timer->interval(), interval);
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(QTest::qWaitFor([&] { return done.count() > 0; }, 6000));
+    QVERIFY(QTest::qWaitFor([&] { return done.count() > 0; }, KivTest::kWaitMs));
     QCOMPARE(w.progress(), 100.0);
     QVERIFY(!timer->isActive());
     QVERIFY(clock.elapsed() >= (100 - from) * interval - 50);
@@ -132,6 +133,7 @@ void TestKivConvertWsldWidget::secondStartNeverCompletes()
     advanceTo(w, 68);
     w.startConvert();
     w.startConvert();
+    QTRY_COMPARE_WITH_TIMEOUT(w.progress(), 69.0, KivTest::kWaitMs);
     QTest::qWait(600);
     QCOMPARE(w.progress(), 69.0);
     QCOMPARE(done.count(), 0);
@@ -144,7 +146,7 @@ void TestKivConvertWsldWidget::secondCompletionReportsOnce()
     QSignalSpy done(&w, &KivConvertWsldWidget::signalCompliteConvert);
     w.compliteConvert();
     w.compliteConvert();
-    QVERIFY(QTest::qWaitFor([&] { return done.count() > 0; }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return done.count() > 0; }, KivTest::kWaitMs));
     QTest::qWait(400);
     QCOMPARE(done.count(), 1);
 }

@@ -1,6 +1,8 @@
 // Runs once at device pixel ratio 1 and once under QT_SCALE_FACTOR=1.5.
 #include "classroom/lms/LMSShareActivityInfoCardWidget.h"
 
+#include "KivTestUtils.h"
+
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -48,14 +50,16 @@ void TestLMSShareActivityInfoCard::typeLabelFit()
     QCOMPARE(typeLabel->text(), QStringLiteral("ID_ClusterInfoDisplay_Task"));
     QCOMPARE(typeLabel->size(), QSize(68, 32));
     card.setActivityTypeTr(type);
-    // The refit is queued by the constructor; a width equal to the first one
-    // says nothing about whether it ran.
-    QTest::qWait(20);
+    // The refit is queued by the constructor on a 1 ms timer; a width equal to
+    // the first one says nothing about whether it ran. The loop runs until a
+    // timer of 1 ms started now fires, after the card's (a QTest::qWait may
+    // end, on a loaded machine, without processing events once more).
+    KivTest::spinEventLoop(1);
     QCOMPARE(typeLabel->width(), width);
     QCOMPARE(typeLabel->minimumWidth(), typeLabel->maximumWidth());
     // Set after the refit, a type is not refitted.
     card.setActivityTypeTr(QStringLiteral("Another quite long activity type"));
-    QTest::qWait(10);
+    KivTest::spinEventLoop(10);
     QCOMPARE(typeLabel->width(), width);
 }
 

@@ -3,10 +3,12 @@
 #include "CoreEngine.h"
 #include "KivGesture.h"
 #include "KivSettings.h"
+#include "KivTestUtils.h"
 #include "KivTwoFingerScaleGesture.h"
 #include "Model.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGestureEvent>
 #include <QPainter>
 #include <QTest>
@@ -262,9 +264,12 @@ void TestKivGestureGuideWidget::closesAfterFiveSeconds()
     QPointer<KivGestureGuideWidget> guide = new KivGestureGuideWidget(Type(1), &parent);
     parent.show();
     guide->show();
-    QTest::qWait(4500);
-    QVERIFY(guide && guide->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(guide.isNull(), 2000);
+    QElapsedTimer shown;
+    shown.start();
+    // Never before its five seconds (coarse timers may fire 5 % early), later
+    // only on a loaded machine.
+    QTRY_VERIFY_WITH_TIMEOUT(guide.isNull(), KivTest::kWaitMs);
+    QVERIFY2(shown.elapsed() >= 4750, qPrintable(QString::number(shown.elapsed())));
 }
 
 void TestKivGestureGuideWidget::disabledPictureStaysInColour()

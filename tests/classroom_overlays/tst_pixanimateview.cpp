@@ -1,5 +1,6 @@
 #include "classroom/overlays/PixAnimateView.h"
 
+#include "KivTestUtils.h"
 #include "MessageCapture.h"
 
 #include <QGraphicsPixmapItem>
@@ -62,12 +63,12 @@ void TestPixAnimateView::threePicturesGiveOneFinished()
     QSignalSpy finished(&view, &PixAnimateView::finished);
     view.startPixmapAnimates({ flight(QRect(0, 0, 10, 10), QRect(50, 50, 10, 10), 30),
         flight(QRect(0, 0, 10, 10), QRect(60, 60, 10, 10), 60),
-        flight(QRect(0, 0, 10, 10), QRect(70, 70, 10, 10), 150) });
+        flight(QRect(0, 0, 10, 10), QRect(70, 70, 10, 10), 1500) });
     view.start();
-    QTest::qWait(100);
+    // The long flight is still under way, however slow the machine, when the short ones land.
+    QTRY_COMPARE_WITH_TIMEOUT(view.items().size(), 1, KivTest::kWaitMs);
     QCOMPARE(finished.count(), 0);
-    QCOMPARE(view.items().size(), 1);
-    QTRY_COMPARE(finished.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, KivTest::kWaitMs);
     QVERIFY(view.items().isEmpty());
 }
 

@@ -1,4 +1,5 @@
 #include "CloudDiskTestSupport.h"
+#include "KivTestUtils.h"
 #include "MessageCapture.h"
 
 #include "clouddisk/CloudDiskFolderListDialog.h"
@@ -266,7 +267,7 @@ void TestCloudDiskFolderListDialog::silentServerStopsSpinnerAfterIdleBound()
     CloudDiskFolderListDialog dialog(0, 0, "My disk", nullptr, false, 1, 0);
     QTRY_COMPARE(m_server.requests(kPersonal).size(), 1);
     QVERIFY(dialog.findChild<WaitingSpinnerWidget *>()->isSpinning());
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog.findChild<WaitingSpinnerWidget *>()->isSpinning(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.findChild<WaitingSpinnerWidget *>()->isSpinning(), KivTest::kWaitMs);
     QCOMPARE(m_boxes.size(), 1);
     QVERIFY(!m_boxes.first().isEmpty());
     QTRY_COMPARE(m_server.openRequests(), 0);

@@ -1,4 +1,5 @@
 #include "CloudDiskTestSupport.h"
+#include "KivTestUtils.h"
 #include "MessageCapture.h"
 
 #include "clouddisk/CloudDiskFolderListDialog.h"
@@ -55,17 +56,8 @@ private:
     // Runs act on the folder picker once it is up and its top level loaded.
     void answerPicker(std::function<void(CloudDiskFolderListDialog *)> act)
     {
-        auto *timer = new QTimer(this);
-        timer->setInterval(20);
-        connect(timer, &QTimer::timeout, this, [timer, act] {
-            auto *picker = qobject_cast<CloudDiskFolderListDialog *>(QApplication::activeModalWidget());
-            if (!picker || !picker->isEnabled())
-                return;
-            timer->stop();
-            timer->deleteLater();
-            act(picker);
-        });
-        timer->start();
+        KivTest::whenModal<CloudDiskFolderListDialog>(
+            this, act, [](CloudDiskFolderListDialog *picker) { return picker->isEnabled(); });
     }
 
     LocalHttpServer m_server;

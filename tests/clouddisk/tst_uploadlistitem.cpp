@@ -1,5 +1,6 @@
 #include "CloudDiskTestSupport.h"
 #include "KivNetworkAccessManager.h"
+#include "KivTestUtils.h"
 #include "MessageCapture.h"
 
 #include "clouddisk/UploadListItem.h"
@@ -351,7 +352,7 @@ void TestUploadListItem::silentServerFailsRowAfterIdleBound()
     QSignalSpy succeeded(&row, &UploadListItem::uploadSucess);
     row.startUpload(m_file, 0, prefix());
     QTRY_COMPARE(m_server.requests("/cloudspace/api/user/uploadFileMix").size(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, KivTest::kWaitMs);
     QCOMPARE(succeeded.count(), 0);
     QCOMPARE(row.uploadStatus(), 4);
     QTRY_COMPARE(m_server.openRequests(), 0);

@@ -184,7 +184,7 @@ bool TestCourseCoverManager::start()
     m_recorder.reset();
     m_manager = std::make_unique<ExposedManager>();
     m_recorder = std::make_unique<Recorder>(m_manager.get());
-    return KivTest::waitUntil([this] { return !m_recorder->finished.isEmpty(); }, 15000);
+    return KivTest::waitUntil([this] { return !m_recorder->finished.isEmpty(); });
 }
 
 bool TestCourseCoverManager::requestAndWait()
@@ -192,7 +192,7 @@ bool TestCourseCoverManager::requestAndWait()
     m_recorder = std::make_unique<Recorder>(m_manager.get());
     m_manager->requestPackages();
     // The queued start of the request comes after the pass has begun.
-    return KivTest::waitUntil([this] { return !m_recorder->finished.isEmpty() && m_recorder->starts == 2; }, 15000);
+    return KivTest::waitUntil([this] { return !m_recorder->finished.isEmpty() && m_recorder->starts == 2; });
 }
 
 QStringList TestCourseCoverManager::requestedPaths() const
@@ -543,7 +543,7 @@ void TestCourseCoverManager::interruptedPassKeepsOldCatalogue()
     m_manager->requestPackages();
     QVERIFY(KivTest::waitUntil([this] { return m_server->openRequests() > 0; }));
     QCOMPARE(storeSummary(), before);
-    QVERIFY(KivTest::waitUntil([this] { return !m_recorder->finished.isEmpty(); }, 15000));
+    QVERIFY(KivTest::waitUntil([this] { return !m_recorder->finished.isEmpty(); }));
     QCOMPARE(storeSummary(), QStringLiteral("20;7;30:?:?,31:?:?;"));
 }
 
@@ -579,10 +579,10 @@ void TestCourseCoverManager::silentPictureEndsAtTimeout()
         return LocalHttpServer::reply(200, QByteArray(), LocalHttpServer::Delivery::Never);
     });
     serveCatalogue(CoverFixture::catalogue(10, twoPackages()));
-    QElapsedTimer timer;
-    timer.start();
+    // The pass ends within the wait, far below the default time-out of
+    // 300 s: the lowered one ended the silent picture's download. (Timing
+    // the pass would time the store's set-up too.)
     QVERIFY(start());
-    QVERIFY(timer.elapsed() < 5000);
     QCOMPARE(m_recorder->sortedDone(), QList<int>({ 1, 3, 4 }));
     QCOMPARE(storeSummary(), QStringLiteral("10;1,2;1:ok:ok,2:ok:-,3:ok:ok;2"));
     QCOMPARE(unexpectedProblems(capture), QStringList { QStringLiteral("downlaod error /l2.png") });

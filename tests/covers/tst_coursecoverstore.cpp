@@ -118,7 +118,7 @@ std::unique_ptr<ExposedManager> TestCourseCoverStore::start()
 {
     auto manager = std::make_unique<ExposedManager>();
     QSignalSpy finished(manager.get(), &CourseCoverManager::requestPackagesFinished);
-    if (!finished.wait(10000))
+    if (!finished.wait(KivTest::kWaitMs))
         return nullptr;
     return manager;
 }

@@ -71,9 +71,8 @@ void TestIconGroupData::initTestCase()
     KivEngine::CoreEngine::instance()->setServerAddresses(QUrl(), m_server.baseUrl(), QUrl());
     m_covers = CourseCoverManager::instance();
     QVERIFY(KivTest::waitUntil([this] { return m_covers->isLoaded(); }));
-    KivTest::spinEventLoop(50);
     m_data = IconGroupDataManager::instance();
-    QVERIFY(m_data->isLoaded());
+    QVERIFY(KivTest::waitUntil([this] { return m_data->isLoaded(); }));
     QVERIFY(m_data->packageKeys().isEmpty());
 }
 
@@ -88,7 +87,7 @@ bool TestIconGroupData::pass(const QByteArray &catalogue)
         [catalogue](const LocalHttpServer::Request &) { return LocalHttpServer::reply(200, catalogue); });
     QSignalSpy loaded(m_data, &IconGroupDataManager::packagesLoadedFinised);
     m_data->requestData();
-    return loaded.wait(15000);
+    return loaded.wait(KivTest::kWaitMs);
 }
 
 void TestIconGroupData::keysOrderByIdThenName()

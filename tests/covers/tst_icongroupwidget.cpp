@@ -113,7 +113,7 @@ bool TestIconGroupWidget::loadStore()
     });
     QSignalSpy loaded(IconGroupDataManager::instance(), &IconGroupDataManager::packagesLoadedFinised);
     IconGroupDataManager::instance()->requestData();
-    return loaded.wait(15000);
+    return loaded.wait(KivTest::kWaitMs);
 }
 
 QListView *TestIconGroupWidget::grid(QWidget *picker) const

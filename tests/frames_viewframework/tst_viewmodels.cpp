@@ -8,6 +8,7 @@
 #include "frames/KivCustomNormalDialog.h"
 #include "frames/TitleBarView.h"
 
+#include "KivTestUtils.h"
 #include "MessageCapture.h"
 #include "WaitingSpinnerWidget.h"
 
@@ -62,11 +63,10 @@ QPoint centredOn(QWidget *parent, QWidget *dialog)
 // Runs the event loop until the pointer turns null, deferred deletes included.
 bool waitGone(const QPointer<QWidget> &widget)
 {
-    for (int i = 0; i < 100 && widget; ++i) {
+    return KivTest::waitUntil([&widget] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QTest::qWait(10);
-    }
-    return widget.isNull();
+        return widget.isNull();
+    });
 }
 
 } // namespace
@@ -249,10 +249,8 @@ void TestViewModels::modalRunsExecAfterReturning()
     QPointer<QWidget> dialog;
     dialog = viewModel.showInNormalDialogAsync(true, m_parent.get(), QStringLiteral("Modal"));
     QVERIFY(!dialog->isVisible());
-    // Runs inside the dialog's own event loop.
-    QTimer::singleShot(50, this, [&] {
-        if (!dialog)
-            return;
+    // Runs inside the dialog's own event loop, once it is up.
+    KivTest::whenModal<QWidget>(this, [&](QWidget *) {
         sawModalLoop = dialog->isVisible() && dialog->isModal() && QApplication::activeModalWidget() == dialog;
         posInLoop = dialog->pos();
         emit viewModel.getView()->signalTryCloseView(false);
@@ -372,7 +370,7 @@ void TestViewModels::goneDuringModalExec()
     QPointer<QWidget> dialog = viewModel->showInNormalDialogAsync(true, m_parent.get(), QString());
     QPointer<TestView> viewGuard(view);
     bool inLoop = false;
-    QTimer::singleShot(50, this, [&] {
+    KivTest::whenModal<QWidget>(this, [&](QWidget *) {
         inLoop = dialog && QApplication::activeModalWidget() == dialog;
         if (what == QLatin1String("view"))
             delete viewGuard.data();

@@ -23,7 +23,13 @@ namespace {
 const quint16 kTileSizes[] = { 0, 1, 16, 32, 64, 100, 256, 65535 };
 const quint16 kPictureSizes[] = { 0, 1, 63, 64, 128, 130, 1920, 65535 };
 const quint16 kTotals[] = { 0, 1, 2, 3, 4, 8, 60, 65535 };
-constexpr int kClockBudgetMs = 5200;
+// The viewer asks for every missing block of its grid every 200 ms, so the
+// clock a script may run is paid for per block: 5.2 s for grids of up to 1024
+// blocks, less for larger ones, and still one round of asks (250 ms) for the
+// largest, so that one input stays far below the run's time-out.
+constexpr qint64 kClockBudgetMs = 5200;
+constexpr qint64 kBudgetedBlocks = 1024;
+constexpr qint64 kLeastClockMs = 250;
 
 // Reads the script; past its end every value is 0.
 class Script
@@ -111,13 +117,15 @@ void play(Script &script)
     });
 
     int steps = 0;
-    int clockBudget = kClockBudgetMs;
+    qint64 blocks = kBudgetedBlocks; // the largest grid announced so far, at least the budgeted one
+    qint64 clockSpent = 0; // ms times blocks
     while (!script.done() && ++steps < 64) {
         switch (script.byte() % 4) {
         case 0: {
             const quint32 version = script.byte() % 8;
             const QByteArray buffer = screenInfo(script);
             const quint16 total = script.pick(kTotals);
+            blocks = qMax<qint64>(blocks, total);
             std::vector<VideoDataBlock> list(script.byte() % 6);
             for (VideoDataBlock &entry : list)
                 entry = { blockIndex(script), quint32(script.byte() % 8), quint8(script.byte() % 4), {} };
@@ -149,9 +157,10 @@ void play(Script &script)
             room.deliverTo(kViewer, control(script.byte() % 4));
             break;
         default: {
-            // Bounded, so that a grid of 65535 blocks asked for every 200 ms stays within the run's time-out.
-            const int step = qMin((script.byte() % 40) * 50, clockBudget);
-            clockBudget -= step;
+            const qint64 budget = qMax(kClockBudgetMs * kBudgetedBlocks, kLeastClockMs * blocks);
+            const qint64 left = qMax<qint64>(0, budget - clockSpent);
+            const int step = int(qMin<qint64>((script.byte() % 40) * 50, left / blocks));
+            clockSpent += step * blocks;
             clock.advance(step);
             break;
         }

@@ -476,7 +476,7 @@ void TestScreenCaptureX11::composedFrameIsBlackOnlyWhereNoWindowDraws()
     };
     QImage composed;
     QTRY_VERIFY_WITH_TIMEOUT(
-        (composed = composeLayers(desktop, layers, frame), raw(composed, 150 - 10, 90 - 10)) == 0xff00ff00u, 30000);
+        (composeLayers(desktop, layers, frame, composed), raw(composed, 150 - 10, 90 - 10)) == 0xff00ff00u, 30000);
     QCOMPARE(composed.size(), frame.size());
     QCOMPARE(raw(composed, 30 - 10, 30 - 10), 0xffff0000u); // the red window alone
     QCOMPARE(raw(composed, 70 - 10, 50 - 10), 0xff00ff00u); // green over red

@@ -1,6 +1,7 @@
 // Window follow against a real X server: the hook's messages reach the
 // hidden receiver, and its watcher pauses sharing while the followed window
 // is dragged.
+#include "KivTestUtils.h"
 #include "screenshare/ScreenShareCapture.h"
 #include "screenshare/hookMsgReceiver.h"
 
@@ -196,13 +197,13 @@ void TestWindowFollow::testMovingPausesAndRestResumes()
     QTest::qWait(150);
     QVERIFY(m_capture->isStarted());
     Mover mover(window, dragStep);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_capture->isStarted(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_capture->isStarted(), KivTest::kWaitMs);
     QVERIFY(m_messages->contains(QtInfoMsg, QStringLiteral("checkWindowMove Send isMoving\n")));
     QVERIFY(m_messages->contains(QtInfoMsg, QStringLiteral("hookMsgReceiver::stop()\n")));
     QTest::qWait(300);
     QVERIFY(!m_capture->isStarted()); // still dragged: still paused
     mover.stop();
-    QTRY_VERIFY_WITH_TIMEOUT(m_capture->isStarted(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_capture->isStarted(), KivTest::kWaitMs);
     QVERIFY(m_messages->contains(QtInfoMsg, QStringLiteral("checkWindowMove Send stopMove\n")));
 }
 
@@ -233,10 +234,10 @@ void TestWindowFollow::testNewWindowWhileMovingBecomesReference()
     post(hookMsgReceiver::kWinUpdate, quint32(dragged.winId()));
     QTest::qWait(150);
     Mover mover(dragged, dragStep);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_capture->isStarted(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_capture->isStarted(), KivTest::kWaitMs);
     // The next poll takes the new window's rectangle; it rests, so sharing resumes.
     post(hookMsgReceiver::kWinUpdate, quint32(resting.winId()));
-    QTRY_VERIFY_WITH_TIMEOUT(m_capture->isStarted(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_capture->isStarted(), KivTest::kWaitMs);
 }
 
 void TestWindowFollow::testOtherMessagesChangeNothing()
@@ -273,9 +274,8 @@ void TestWindowFollow::testDestroyWhileFollowingEndsThread()
     show(window);
     hookMsgReceiver *r = receiver();
     post(hookMsgReceiver::kWinUpdate, quint32(window.winId()));
-    QTest::qWait(150);
+    QTRY_VERIFY_WITH_TIMEOUT(r->thread && r->thread->isRunning(), KivTest::kWaitMs);
     QPointer<QThread> thread = r->thread;
-    QVERIFY(thread && thread->isRunning());
     delete r;
     QVERIFY(thread);
     QVERIFY(thread->isFinished());

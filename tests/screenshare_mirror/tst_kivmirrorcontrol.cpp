@@ -146,7 +146,7 @@ KivAirPlayer *TestKivMirrorControl::start(quint64 uid, bool windowFlag)
     KivMirrorControl *control = KivMirrorControl::instance();
     QSignalSpy infos(control, &KivMirrorControl::setInfos);
     control->init(uid, windowFlag, false);
-    if (!infos.wait(5000))
+    if (!infos.wait(KivTest::kWaitMs))
         return nullptr;
     return KivAirPlayer::latest();
 }
@@ -279,7 +279,7 @@ void TestKivMirrorControl::qrAddressFromAccessClient()
     QSignalSpy added(control, &KivMirrorControl::connectionAddedNotify);
     KivAirPlayerLocalSender laptop("laptop-1", "Laptop");
     laptop.connectToReceiver(tcp);
-    QVERIFY(added.wait(5000));
+    QVERIFY(added.wait(KivTest::kWaitMs));
     QCOMPARE(uuidsOf(added), QStringList { "laptop-1" });
 }
 
@@ -305,7 +305,7 @@ void TestKivMirrorControl::nonJsonReportRequestsWithDefaults()
     m_server.clearRequests();
     QSignalSpy infos(KivMirrorControl::instance(), &KivMirrorControl::setInfos);
     emit player->netAdaperInfoNotify("eth0 up");
-    QVERIFY(infos.wait(5000));
+    QVERIFY(infos.wait(KivTest::kWaitMs));
     const QUrlQuery form = m_server.requests(kCodePath).value(0).form();
     QCOMPARE(form.queryItemValue("clientData"), QString("eth0 up"));
     QCOMPARE(form.queryItemValue("sport"), QString("0"));
@@ -319,7 +319,7 @@ void TestKivMirrorControl::queryItemsReplacedInOrder()
     QVERIFY(player);
     QSignalSpy infos(KivMirrorControl::instance(), &KivMirrorControl::setInfos);
     emit player->netAdaperInfoNotify("{\"sport\":9100,\"pv\":3,\"extp\":\"a b&c\"}");
-    QVERIFY(infos.wait(5000));
+    QVERIFY(infos.wait(KivTest::kWaitMs));
     const QUrl url(infos.at(0).at(0).toString());
     QList<QPair<QString, QString>> items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
     QCOMPARE(items.size(), 4);
@@ -338,7 +338,7 @@ void TestKivMirrorControl::twoFailuresShowDotsAndStop()
     QSignalSpy infos(control, &KivMirrorControl::setInfos);
     QSignalSpy codes(control, &KivMirrorControl::sigSetCodeNum);
     control->init(42, true, false);
-    QTRY_COMPARE_WITH_TIMEOUT(infos.count(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(infos.count(), 2, KivTest::kWaitMs);
     KivTest::spinEventLoop(600);
     QCOMPARE(infos.count(), 2);
     QCOMPARE(m_server.requests(kCodePath).size(), 2);
@@ -355,7 +355,7 @@ void TestKivMirrorControl::waitForCdnEndsAtDeInit()
     MessageCapture capture;
     KivMirrorControl *control = KivMirrorControl::instance();
     control->init(42, true, false);
-    QTRY_VERIFY_WITH_TIMEOUT(capture.messages(QtWarningMsg).count("get cdn url is empty") >= 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(capture.messages(QtWarningMsg).count("get cdn url is empty") >= 2, KivTest::kWaitMs);
     control->deInit();
     const int before = capture.messages(QtWarningMsg).count("get cdn url is empty");
     KivTest::spinEventLoop(600);
@@ -532,7 +532,9 @@ void TestKivMirrorControl::initTwice()
     KivSettings::instance()->setSetting("MirrorUsePullModel", 0);
     control->init(43, true, true);
     KivAirPlayer *second = KivAirPlayer::latest();
-    QVERIFY(second && second != first);
+    QVERIFY(second);
+    // A receiver keeps the parameters it was made with: 43 means a new one
+    // (the first may be gone, and its address reused).
     QCOMPARE(second->initParams().userId, quint64(43));
     QCOMPARE(second->initParams().reserved20, true);
     QVERIFY(!second->pullMode());
@@ -611,7 +613,7 @@ void TestKivMirrorControl::localSenderEndToEnd()
     KivMirrorControl *control = KivMirrorControl::instance();
     QSignalSpy infos(control, &KivMirrorControl::setInfos);
     control->init(42, false, false);
-    QVERIFY(infos.wait(5000));
+    QVERIFY(infos.wait(KivTest::kWaitMs));
     // The QR address carries the TCP port the sender needs.
     const QByteArray keyBytes = QByteArray::fromBase64(
         QUrlQuery(QUrl(infos.at(0).at(0).toString())).queryItemValue("key").toLatin1(), QByteArray::Base64UrlEncoding);
@@ -623,22 +625,22 @@ void TestKivMirrorControl::localSenderEndToEnd()
     KivAirPlayerLocalSender laptop("laptop-7", "Laptop 7");
     QSignalSpy remote(&laptop, &KivAirPlayerLocalSender::remoteControl);
     laptop.connectToReceiver(tcp);
-    QVERIFY(full.wait(5000));
+    QVERIFY(full.wait(KivTest::kWaitMs));
     QVERIFY(control->isShowFullScreen());
     laptop.sendExtendedCmd(QByteArray::fromHex("07800438"));
     laptop.pushFrame(picture(Qt::red));
-    QVERIFY(frames.wait(5000));
+    QVERIFY(frames.wait(KivTest::kWaitMs));
     QCOMPARE(frames.at(0).at(0).value<QImage>().pixelColor(3, 3), QColor(Qt::red));
     QTRY_COMPARE(extended.count(), 1);
     QCOMPARE(extended.at(0).at(1).toString(), QString("laptop-7"));
 
     emit control->sendRemoteCtrlCmd(QByteArray("\x00\x00\x00\x06", 4));
-    QVERIFY(remote.wait(5000));
+    QVERIFY(remote.wait(KivTest::kWaitMs));
     QCOMPARE(remote.at(0).at(0).toByteArray(), QByteArray("\x00\x00\x00\x06", 4));
 
     QSignalSpy none(control, &KivMirrorControl::sigNoConnect);
     laptop.disconnectFromReceiver();
-    QVERIFY(none.wait(5000));
+    QVERIFY(none.wait(KivTest::kWaitMs));
     QVERIFY(!control->isShowFullScreen());
 }
 
@@ -657,7 +659,7 @@ void TestKivMirrorControl::pullModelRequestsFrames()
     });
     QSignalSpy frames(control, &KivMirrorControl::imageReady);
     laptop.connectToReceiver(quint16((quint8(keyBytes[4]) << 8) | quint8(keyBytes[5])));
-    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 2, KivTest::kWaitMs);
     QVERIFY(served >= 2);
 }
 
@@ -691,7 +693,7 @@ void TestKivMirrorControl::loginChangeRestarts()
     emit m_model.logInStatusChange(false);
     QVERIFY(!KivAirPlayer::latest());
     // The fresh receiver gets its code like the first.
-    QVERIFY(infos.wait(5000));
+    QVERIFY(infos.wait(KivTest::kWaitMs));
     QCOMPARE(KivAirPlayer::latest()->initParams().userId, quint64(43));
     QVERIFY(capture.contains(QtInfoMsg, "init 77 43 false"));
     Model::setLocalUserId(42);

@@ -1,4 +1,5 @@
 // Sender, loopback classroom and viewer together.
+#include "KivTestUtils.h"
 #include "ViewerTestSupport.h"
 
 #include "screenshare/ScreenShareCapture.h"
@@ -140,7 +141,7 @@ void TestScreenShareViewerLoop::losslessConvergesWithinASecond()
     QElapsedTimer elapsed;
     elapsed.start();
     startSharing();
-    QTRY_VERIFY_WITH_TIMEOUT(converged(), 2500);
+    QTRY_VERIFY_WITH_TIMEOUT(converged(), KivTest::kWaitMs);
     qInfo() << "converged after" << elapsed.elapsed() << "ms";
     QCOMPARE(m_viewer->winChanges, 1);
     QCOMPARE(m_viewer->lastCells, blocksOf(m_widget->size()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
@@ -7,7 +8,13 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 namespace KivTest {
+
+// How long a wait for something that must happen may take: generous, so that
+// a loaded machine passes; a wait that succeeds ends as soon as it can.
+constexpr int kWaitMs = 30000;
 
 // Runs a real event loop for the given time. Unlike QTest::qWait it lets
 // QtWebEngine's own event sources run at full speed.
@@ -22,7 +29,7 @@ QStringList decodeWithZbar(const QImage &image, int border = 20);
 // Runs a real event loop until the signal fires or the timeout passes;
 // true when the signal fired.
 template <typename Sender, typename Signal>
-bool waitForSignal(const Sender *sender, Signal signal, int timeoutMs = 5000)
+bool waitForSignal(const Sender *sender, Signal signal, int timeoutMs = kWaitMs)
 {
     QEventLoop loop;
     bool fired = false;
@@ -38,7 +45,7 @@ bool waitForSignal(const Sender *sender, Signal signal, int timeoutMs = 5000)
 
 // Runs a real event loop until the condition holds or the timeout passes;
 // true when it held.
-template <typename Condition> bool waitUntil(Condition condition, int timeoutMs = 10000)
+template <typename Condition> bool waitUntil(Condition condition, int timeoutMs = kWaitMs)
 {
     QElapsedTimer timer;
     timer.start();
@@ -48,6 +55,25 @@ template <typename Condition> bool waitUntil(Condition condition, int timeoutMs 
         spinEventLoop(10);
     }
     return true;
+}
+
+// Once a modal widget of type Dialog is active and ready(dialog) holds, hands
+// it to act, once. It looks every 10 ms on whatever event loop runs (the
+// dialog's own included), so it is set up before the call that shows the
+// dialog; the poll belongs to owner.
+template <typename Dialog, typename Act>
+void whenModal(QObject *owner, Act act, std::function<bool(Dialog *)> ready = nullptr)
+{
+    auto *poll = new QTimer(owner);
+    QObject::connect(poll, &QTimer::timeout, owner, [poll, act, ready] {
+        auto *dialog = dynamic_cast<Dialog *>(QApplication::activeModalWidget());
+        if (!dialog || (ready && !ready(dialog)))
+            return;
+        poll->stop();
+        poll->deleteLater();
+        act(dialog);
+    });
+    poll->start(10);
 }
 
 } // namespace KivTest

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KivTestUtils.h"
 #include "LocalHttpServer.h"
 
 #include <QApplication>
@@ -30,7 +31,7 @@ private:
 
 // Loads the page (html shown with url as its base when not empty) and waits
 // on a real event loop for the load to finish; true when it loaded.
-bool loadAndWait(QCefWebView *view, const QUrl &url, const QString &html = QString(), int timeoutMs = 10000);
+bool loadAndWait(QCefWebView *view, const QUrl &url, const QString &html = QString(), int timeoutMs = kWaitMs);
 
 // A page on "widget" that hands every reply of the client back to it as
 // {"type": "seen", "data": {"text": reply}}, says {"type": "ready"} once

@@ -1,5 +1,6 @@
 #include "tips/SimpleMessagePopup.h"
 
+#include "KivTestUtils.h"
 #include "MessageCapture.h"
 
 #include <QApplication>
@@ -241,7 +242,7 @@ private slots:
         QVERIFY(bubble);
         QCoreApplication::processEvents();
         QVERIFY(bubble);
-        QTRY_VERIFY_WITH_TIMEOUT(bubble.isNull(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(bubble.isNull(), KivTest::kWaitMs);
     }
 
     void testNegativeDisplayTimeUsesDefault()
@@ -253,7 +254,7 @@ private slots:
         QVERIFY(capture.containsPart(QtWarningMsg, QStringLiteral("[SimpleMessagePopup] negative display time")));
         QPointer<SimpleMessagePopup> bubble = bubbleOn(&parent);
         QVERIFY(bubble);
-        QTRY_VERIFY_WITH_TIMEOUT(bubble.isNull(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(bubble.isNull(), KivTest::kWaitMs);
     }
 
     void testParentDeletedBeforeTimer()

@@ -218,7 +218,8 @@ private slots:
         QCOMPARE(animation->duration(), 1500);
         QCOMPARE(animation->loopCount(), 2);
         QCOMPARE(bar.getBackgroundColor(), QColor(Qt::red));
-        QTest::qWait(200);
+        // Part way through, whatever the machine's speed.
+        animation->setCurrentTime(200);
         const QColor midway = bar.getBackgroundColor();
         QVERIFY(midway != QColor(Qt::red) && midway != QColor(Qt::white));
         // A second flash starts from its colour and ends where the first one was.

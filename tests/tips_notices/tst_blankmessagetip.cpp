@@ -1,5 +1,8 @@
 #include "tips/notices/BlankMessageTip.h"
 
+#include "KivTestUtils.h"
+
+#include <QElapsedTimer>
 #include <QGraphicsDropShadowEffect>
 #include <QPointer>
 #include <QTest>
@@ -46,12 +49,17 @@ private slots:
         QCOMPARE(tip->pos(), QPoint(20, 30));
         QVERIFY(tip->isVisible());
         QTest::qWait(1000);
-        // A second show moves the toast and restarts the countdown.
+        // A second show moves the toast and restarts the countdown: it stays
+        // its whole time from then on (a loaded machine only lengthens it;
+        // coarse timers may fire 5 % early).
         tip->showWidget(QPoint(40, 50));
-        QTest::qWait(900);
+        QElapsedTimer shown;
+        shown.start();
         QVERIFY(tip->isVisible());
         QCOMPARE(tip->pos(), QPoint(40, 50));
-        QTRY_VERIFY_WITH_TIMEOUT(!tip->isVisible(), 1500);
+        QTRY_VERIFY_WITH_TIMEOUT(!tip->isVisible(), KivTest::kWaitMs);
+        QVERIFY2(
+            shown.elapsed() >= BlankMessageTip::kDisplayMs * 95 / 100, qPrintable(QString::number(shown.elapsed())));
         QVERIFY(tip); // hiding never deletes it
         tip->showWidget(QPoint(0, 0));
         QVERIFY(tip->isVisible());

@@ -1,5 +1,8 @@
 #include "tips/notices/BubbleTipsWidget.h"
 
+#include "KivTestUtils.h"
+
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -38,13 +41,17 @@ private slots:
         stage.show();
         QPointer<BubbleTipsWidget> bubble = new BubbleTipsWidget(true, &stage);
         bubble->show(QStringLiteral("Saved to the cloud disk"), 0);
+        QElapsedTimer shown;
+        shown.start();
         QVERIFY(!bubble->isWindow());
         QVERIFY(bubble->testAttribute(Qt::WA_TransparentForMouseEvents));
         QVERIFY(!bubble->findChild<QPushButton *>()->isVisible());
         QCOMPARE(content(bubble)->text(), QStringLiteral("Saved to the cloud disk"));
-        QTest::qWait(4500);
-        QVERIFY(bubble);
-        QTRY_VERIFY_WITH_TIMEOUT(bubble.isNull(), 2000);
+        // It goes after its time: never before (coarse timers may
+        // fire 5 % early), later only on a loaded machine.
+        QTRY_VERIFY_WITH_TIMEOUT(bubble.isNull(), KivTest::kWaitMs);
+        QVERIFY2(
+            shown.elapsed() >= BubbleTipsWidget::kAutoCloseMs * 95 / 100, qPrintable(QString::number(shown.elapsed())));
     }
 
     void testButtonBubble()

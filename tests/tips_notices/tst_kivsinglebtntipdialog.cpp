@@ -1,5 +1,6 @@
 #include "tips/notices/KivSingleBtnTipDialog.h"
 
+#include "KivTestUtils.h"
 #include "MessageCapture.h"
 
 #include <QGuiApplication>
@@ -291,9 +292,9 @@ private slots:
         auto *dialog = new KivSingleBtnTipDialog;
         dialog->showDialog(nullptr);
         dialog->showDialog(nullptr);
-        QTest::qWait(400);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            capture.containsPart(QtInfoMsg, QStringLiteral("presentation_check generation= 2 ")), KivTest::kWaitMs);
         QCOMPARE(capture.messages(QtInfoMsg).filter(QStringLiteral("presentation_check")).size(), 1);
-        QVERIFY(capture.containsPart(QtInfoMsg, QStringLiteral("presentation_check generation= 2 ")));
         QCOMPARE(capture.messages(QtInfoMsg).filter(QStringLiteral("] layout")).size(), 1);
         delete dialog;
     }
@@ -311,7 +312,7 @@ private slots:
         dialog->showDialog(&owner);
         QCOMPARE(dialog->windowHandle()->transientParent(), owner.windowHandle());
         owner.hide();
-        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, KivTest::kWaitMs);
         QVERIFY(
             capture.containsPart(QtInfoMsg, QStringLiteral("presentation_check generation= 1 retry_allowed= false")));
         QVERIFY(capture.contains(QtCriticalMsg,

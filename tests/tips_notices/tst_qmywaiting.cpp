@@ -1,5 +1,8 @@
 #include "tips/notices/QMyWaiting.h"
 
+#include "KivTestUtils.h"
+
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <cmath>
@@ -87,12 +90,19 @@ private slots:
     {
         QMyWaiting spinner;
         QVERIFY(startShown(spinner));
+        QElapsedTimer running;
+        running.start();
         spinner.run();
-        QTest::qWait(1050);
+        // Three steps take one timer of 100 ms at least 300 ms (coarse timers
+        // may fire 5 % early), two timers half that; a loaded machine only
+        // makes them slower. Steps 7 and 8 share a shade: the wait reads 3 to 6.
+        const auto threeToSix = [&spinner] {
+            const int steps = stepsTurned(render(spinner));
+            return steps >= 3 && steps <= 6;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(threeToSix(), KivTest::kWaitMs);
+        QVERIFY2(running.elapsed() >= 285, qPrintable(QString::number(running.elapsed())));
         spinner.stop();
-        // About ten ticks of 100 ms; two timers would double the count.
-        const int steps = stepsTurned(render(spinner));
-        QVERIFY2(steps >= 7 && steps <= 11, qPrintable(QString::number(steps)));
     }
 
     void testResizeRecentresAndResetsColours()

@@ -794,12 +794,16 @@ void TestBridgeServices::messageDuration()
     FakeWebView view;
     GlobalWebBridge bridge(&view);
     bridge.pageMessage(QStringLiteral("{\"content\":\"Saved\",\"duration\":%1}").arg(duration));
+    QElapsedTimer shown;
+    shown.start();
     const QList<SimpleMessagePopup *> popups = topLevels<SimpleMessagePopup>();
     QCOMPARE(popups.size(), 1);
     const QPointer<SimpleMessagePopup> popup(popups.constFirst());
-    QTest::qWait(shownMs - 300);
     QVERIFY(popup && popup->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!popup || !popup->isVisible(), 700);
+    // Gone after its time: never before (coarse timers may fire 5 % early),
+    // later only on a loaded machine.
+    QTRY_VERIFY_WITH_TIMEOUT(!popup || !popup->isVisible(), KivTest::kWaitMs);
+    QVERIFY2(shown.elapsed() >= shownMs * 95 / 100, qPrintable(QString::number(shown.elapsed())));
 }
 
 void TestBridgeServices::weblogWritesOneLine()

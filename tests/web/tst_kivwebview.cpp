@@ -660,7 +660,7 @@ void TestKivWebView::gestureScrollFromAnotherThread()
     KivTest::spinEventLoop(100);
     QThread *worker = QThread::create([&view] { view.onGestureVScroll(-240, true, QPointF(100, 100)); });
     worker->start();
-    QVERIFY(worker->wait(5000));
+    QVERIFY(worker->wait(KivTest::kWaitMs));
     delete worker;
     QVERIFY(KivTest::waitForSignal(&view, &KivWebView::titleChanged));
     QVERIFY(view.webPage()->title().startsWith(QLatin1Char('y')));

@@ -20,8 +20,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <functional>
-
 namespace {
 
 QString replyScript(int code, const QString &message)
@@ -51,21 +49,6 @@ QStringList leftOvers()
     while (it.hasNext())
         found << it.next();
     return found;
-}
-
-// Once the save dialog is up, hands it to the action (which must close it).
-void whenDialogShows(QObject *owner, std::function<void(KivSaveFileToCloudDlg *)> action)
-{
-    auto *timer = new QTimer(owner);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        auto *dialog = dynamic_cast<KivSaveFileToCloudDlg *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->stop();
-        action(dialog);
-    });
-    timer->start();
 }
 
 SaveToCloudDiskWidget *shownPanel()
@@ -154,7 +137,7 @@ void TestPageSaveFile::refusedRequests()
     FakeWebView view;
     TestBridge bridge(&view);
     bool dialogShown = false;
-    whenDialogShows(&bridge, [&dialogShown](KivSaveFileToCloudDlg *dialog) {
+    KivTest::whenModal<KivSaveFileToCloudDlg>(&bridge, [&dialogShown](KivSaveFileToCloudDlg *dialog) {
         dialogShown = true;
         dialog->reject();
     });
@@ -237,7 +220,7 @@ void TestPageSaveFile::cancelSendsNothing()
     bridge.setSaveFileName(QStringLiteral("lesson"));
     QString presetName;
     QString presetSuffix;
-    whenDialogShows(&bridge, [&](KivSaveFileToCloudDlg *dialog) {
+    KivTest::whenModal<KivSaveFileToCloudDlg>(&bridge, [&](KivSaveFileToCloudDlg *dialog) {
         presetName = dialog->getFileName();
         presetSuffix = dialog->getFileSuffix();
         dialog->reject();
@@ -257,7 +240,7 @@ void TestPageSaveFile::goneBridgeSavesNothing()
     auto *bridge = new TestBridge(&view);
     QObject owner;
     // The page goes away while the user is still in the dialog.
-    whenDialogShows(&owner, [bridge](KivSaveFileToCloudDlg *dialog) {
+    KivTest::whenModal<KivSaveFileToCloudDlg>(&owner, [bridge](KivSaveFileToCloudDlg *dialog) {
         delete bridge;
         dialog->accept();
     });
@@ -286,7 +269,7 @@ void TestPageSaveFile::uploadOutcome()
     FakeWebView view;
     TestBridge bridge(&view);
     bridge.setSaveFileName(QStringLiteral("lesson"));
-    whenDialogShows(&bridge, [](KivSaveFileToCloudDlg *dialog) { dialog->accept(); });
+    KivTest::whenModal<KivSaveFileToCloudDlg>(&bridge, [](KivSaveFileToCloudDlg *dialog) { dialog->accept(); });
     const QString content = QStringLiteral("Ünïcode 'text'");
     QVERIFY(bridge.postMessageImpl(request(QJsonObject {
         { QStringLiteral("fileSuffix"), QStringLiteral("txt") }, { QStringLiteral("content"), content } })));
@@ -298,7 +281,7 @@ void TestPageSaveFile::uploadOutcome()
     QPointer<SaveToCloudDiskWidget> guard(panel);
     QSignalSpy outcome(panel,
         errNo == 1 ? &SaveToCloudDiskWidget::saveToCloudDiskSucess : &SaveToCloudDiskWidget::saveToCloudDiskFailed);
-    QVERIFY(outcome.wait(5000));
+    QVERIFY(outcome.wait(KivTest::kWaitMs));
     KivTest::spinEventLoop(30);
     QCOMPARE(view.scripts, QStringList { replyScript(code, message) });
     QVERIFY(leftOvers().isEmpty());

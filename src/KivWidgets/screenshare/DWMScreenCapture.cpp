@@ -51,11 +51,12 @@ void joinWorkerAtQuit()
 namespace {
 
 // Whether the layer, once drawn, gives every pixel of its destination: an
-// unscaled picture or window (a scaled one may blend at its edges).
+// unscaled opaque picture or window (a scaled one may blend at its edges).
 bool coversDest(const ComposedLayer &layer)
 {
-    return layer.live ? layer.dest.size() == layer.window.rect.size()
-                      : !layer.picture.isNull() && layer.dest.size() == layer.picture.size();
+    return layer.live
+        ? layer.dest.size() == layer.window.rect.size()
+        : !layer.picture.isNull() && !layer.picture.hasAlphaChannel() && layer.dest.size() == layer.picture.size();
 }
 
 void drawScaled(QImage &composed, const QRect &rect, const QRect &dest, const QImage &picture)
@@ -78,11 +79,12 @@ void fillBlack(QImage &composed, const QRect &rect, const QRegion &area)
 
 } // namespace
 
-QImage composeLayers(DesktopWindows &desktop, const QVector<ComposedLayer> &layers, const QRect &rect)
+void composeLayers(DesktopWindows &desktop, const QVector<ComposedLayer> &layers, const QRect &rect, QImage &composed)
 {
-    QImage composed(rect.size(), QImage::Format_RGB32);
+    if (composed.size() != rect.size() || composed.format() != QImage::Format_RGB32 || !composed.isDetached())
+        composed = QImage(rect.size(), QImage::Format_RGB32);
     if (composed.isNull())
-        return composed;
+        return;
     // Black goes only where no layer will draw: under the rest the pixels
     // are written anyway. A window that cannot be read is filled in its turn.
     QVector<QRegion> coveredAbove(layers.size());
@@ -116,7 +118,6 @@ QImage composeLayers(DesktopWindows &desktop, const QVector<ComposedLayer> &laye
         else if (coversDest(layer))
             fillBlack(composed, rect, (QRegion(layer.dest) & rect) - drawn - coveredAbove[i]);
     }
-    return composed;
 }
 
 FrameWorker::FrameWorker() = default;
@@ -280,8 +281,8 @@ void FrameWorker::getFrameData(QImage &image, const QRect &rect)
         return;
     }
     // Only the capture rectangle of the render picture is composed.
-    const QImage composed = composeLayers(*m_desktop, m_thumbnails, rect);
-    if (composed.isNull()) {
+    composeLayers(*m_desktop, m_thumbnails, rect, m_composed);
+    if (m_composed.isNull()) {
         if (CaptureGeometry::logRepeatedFailure(shared().lockBitsFailures)) {
             qInfo() << "@@@FrameWorker::getClippedBitmapByGdiPlus,bitmap->LockBits return exception, dataSize:"
                     << qint64(rect.width()) * rect.height() * 4 << ", status:" << 1;
@@ -289,7 +290,7 @@ void FrameWorker::getFrameData(QImage &image, const QRect &rect)
         return;
     }
     shared().lockBitsFailures = 0;
-    image = composed;
+    image = m_composed;
 }
 
 void FrameWorker::clearAll()

@@ -30,10 +30,11 @@ struct ComposedLayer {
 };
 
 // The rectangle of the render area with the layers drawn bottom first, black
-// where none draws. A window at its own size is copied straight out of its
-// read; null when the picture cannot be made.
-KIVWIDGETS_AUTOTEST_EXPORT QImage composeLayers(
-    DesktopWindows &desktop, const QVector<ComposedLayer> &layers, const QRect &rect);
+// where none draws, into the picture: kept when it has the size and nobody
+// else holds it. A window at its own size is copied straight out of its
+// read. The picture is null when it cannot be made.
+KIVWIDGETS_AUTOTEST_EXPORT void composeLayers(
+    DesktopWindows &desktop, const QVector<ComposedLayer> &layers, const QRect &rect, QImage &composed);
 
 // Composes the desktop from the pictures of its top-level windows, bottom to
 // top, leaving out the filter windows; one per process, on its own thread.
@@ -75,6 +76,7 @@ private:
     QRect m_captureRect { 0, 0, 0, 0 };
     QVector<HWND> m_registered;
     QVector<ComposedLayer> m_thumbnails;
+    QImage m_composed; // reused once the last frame handed out is let go
     std::vector<HWND> m_filterWindows;
     RENDER_REC_INFO m_renderRecInfo;
     HWND m_renderWnd = 0;

@@ -6,6 +6,8 @@
 #include <QDebug>
 #include <QGuiApplication>
 
+#include <utility>
+
 namespace {
 
 QString hex(long result)
@@ -129,6 +131,8 @@ bool DXGICapture::Get()
 
 bool DXGICapture::copyFrame(const DesktopDuplication::Mapped &mapped)
 {
+    if (!m_frame.isDetached())
+        std::swap(m_frame, m_spare);
     // A null width takes the whole output.
     const QRect rect = m_rect.width() == 0 ? QRect(QPoint(0, 0), m_duplSize) : m_rect;
     const bool inside = QRect(QPoint(0, 0), m_duplSize).contains(rect) && mapped.data && !rect.isEmpty()

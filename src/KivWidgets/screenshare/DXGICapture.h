@@ -43,9 +43,11 @@ private:
     HMONITOR m_monitor = nullptr;
     QRect m_outputRect;
     QRect m_rect;
-    // The last frame's rectangle, opaque; reused while its size holds and
-    // no picture handed out still shares it.
+    // The last frame's rectangle, opaque, and the one before: the caller
+    // may still hold the picture it got last, so frames take turns in the
+    // two, each reused while its size holds and nobody else holds it.
     QImage m_frame;
+    QImage m_spare;
     const DesktopAdapter *m_device = nullptr;
     std::unique_ptr<DesktopDuplication> m_duplication;
     QSize m_duplSize;

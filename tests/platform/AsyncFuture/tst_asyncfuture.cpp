@@ -1,4 +1,5 @@
 #include "AsyncFuture.h"
+#include "KivTestUtils.h"
 
 #include <QPointer>
 #include <QThread>
@@ -154,7 +155,7 @@ void TestAsyncFuture::handlerRunsOnContextThread()
                                                [&] { ranOn = QThread::currentThread(); });
     std::unique_ptr<QThread> worker(QThread::create([d]() mutable { d.complete(); }));
     worker->start();
-    QVERIFY(worker->wait(5000));
+    QVERIFY(worker->wait(KivTest::kWaitMs));
     QTRY_VERIFY(ranOn != nullptr);
     QCOMPARE(ranOn, QThread::currentThread());
 }
@@ -175,7 +176,7 @@ void TestAsyncFuture::subscribeFromWorkerRunsOnContextThread()
     QCOMPARE(ranOn.load(), &worker);
     QMetaObject::invokeMethod(context, [context] { delete context; }, Qt::BlockingQueuedConnection);
     worker.quit();
-    QVERIFY(worker.wait(5000));
+    QVERIFY(worker.wait(KivTest::kWaitMs));
 }
 
 void TestAsyncFuture::valueReachesHandler()

@@ -80,7 +80,7 @@ public:
 namespace {
 
 // Waits until the page's title is the expected one.
-bool waitForTitle(QCefWebView &view, const QString &title, int timeoutMs = 5000)
+bool waitForTitle(QCefWebView &view, const QString &title, int timeoutMs = KivTest::kWaitMs)
 {
     QElapsedTimer timer;
     timer.start();
@@ -212,7 +212,7 @@ void TestQCefWebView::channelAllowListDropsTransportOfOtherOrigins()
         &view, base,
         QStringLiteral("<script>document.title = typeof (window.qt && qt.webChannelTransport);</script>")));
     if (view.page()->title() != expected)
-        KivTest::waitForSignal(view.page(), &QCefWebPage::titleChanged, 2000);
+        KivTest::waitForSignal(view.page(), &QCefWebPage::titleChanged);
     QCOMPARE(view.page()->title(), expected);
 }
 
@@ -349,16 +349,21 @@ void TestQCefWebView::newWindowLinksFollowThePolicy()
     view.page()->runJavaScript(QStringLiteral("window.open('%1'); document.title = 'asked';").arg(target));
     if (!loadedHere)
         QVERIFY(waitForTitle(view, QStringLiteral("asked")));
-    QElapsedTimer timer;
-    timer.start();
-    auto done = [&] { return sink.opened.size() >= opened && (!loadedHere || view.url() == QUrl(target)); };
-    while (timer.elapsed() < 10000 && !done())
-        KivTest::spinEventLoop(20);
+    // The page's own window takes the link's contents over: the address
+    // passes through empty before the page has loaded, which shows in its title.
+    KivTest::waitUntil([&] {
+        return sink.opened.size() >= opened
+            && (!loadedHere || (view.url() == QUrl(target) && view.page()->title() == QLatin1String("other")));
+    });
+    // Time for a second opening, had the policy let one through.
     KivTest::spinEventLoop(100);
     QCOMPARE(sink.opened.size(), opened);
     if (opened)
         QCOMPARE(sink.opened.constFirst(), QUrl(target));
-    QCOMPARE(view.url() == QUrl(target), loadedHere);
+    if (loadedHere)
+        QCOMPARE(view.url(), QUrl(target));
+    else
+        QVERIFY(view.url() != QUrl(target));
     for (const QString &scheme : schemes)
         QDesktopServices::unsetUrlHandler(scheme);
 }
@@ -386,15 +391,11 @@ void TestQCefWebView::pageIsPaintedInTheView()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QVERIFY(KivTest::loadAndWait(&view, kLocalBase, QStringLiteral("<body style='background: #ff0000'></body>")));
-    QElapsedTimer timer;
-    timer.start();
     QColor centre;
-    while (timer.elapsed() < 3000) {
+    KivTest::waitUntil([&] {
         centre = view.grab().toImage().pixelColor(100, 50);
-        if (centre == QColor(Qt::red))
-            break;
-        KivTest::spinEventLoop(50);
-    }
+        return centre == QColor(Qt::red);
+    });
     QCOMPARE(centre, QColor(Qt::red));
 }
 

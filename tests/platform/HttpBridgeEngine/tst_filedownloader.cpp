@@ -1,4 +1,5 @@
 #include "HostileHttpServer.h"
+#include "KivTestUtils.h"
 
 #include "FileDownloader.h"
 #include "KivNetworkAccessManager.h"
@@ -93,7 +94,7 @@ void TestFileDownloader::exactlyOneSignal()
     QSignalSpy finished(downloader, &FileDownloader::finished);
     QSignalSpy failed(downloader, &FileDownloader::error);
     downloader->startDownload();
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count() + failed.count(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count() + failed.count(), 1, KivTest::kWaitMs);
     QTest::qWait(400);
     QCOMPARE(finished.count(), ok ? 1 : 0);
     QCOMPARE(failed.count(), ok ? 0 : 1);

@@ -1,4 +1,5 @@
 #include "HostileHttpServer.h"
+#include "KivTestUtils.h"
 #include "MessageCapture.h"
 
 #include "AsyncFuture.h"
@@ -386,7 +387,7 @@ void TestKivNetworkTask::taskOnStdThreadGetsSignalThere()
         loop.exec();
         done = true;
     });
-    QTRY_VERIFY_WITH_TIMEOUT(done, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(done, KivTest::kWaitMs);
     const std::thread::id workerId = worker.get_id();
     worker.join();
     QCOMPARE(overCount, 1);

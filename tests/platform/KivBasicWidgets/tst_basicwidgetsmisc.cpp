@@ -1,11 +1,13 @@
 #include "BackgroundDecoration.h"
 #include "BalloonTipInRoom.h"
 #include "KivLoginWidgetBase.h"
+#include "KivTestUtils.h"
 #include "KivToolButton.h"
 #include "StyleSheetFactory.h"
 #include "WaitingSpinnerWidget.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QRegularExpression>
@@ -108,13 +110,16 @@ private slots:
         QCOMPARE(placed, 1);
         QCOMPARE(tip->pos(), QPoint(10, 20));
         QTest::qWait(50);
-        // Shown again while visible: placed anew, its time starts again.
+        // Shown again while visible: placed anew, its time starts again (and
+        // lasts, a loaded machine only lengthening it; coarse timers may fire
+        // 5 % early).
         tip->show();
+        QElapsedTimer shown;
+        shown.start();
         QCOMPARE(placed, 2);
         QCOMPARE(tip->pos(), QPoint(20, 20));
-        QTest::qWait(50);
-        QVERIFY(tip->isVisible());
-        QTRY_VERIFY(!tip->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!tip->isVisible(), KivTest::kWaitMs);
+        QVERIFY2(shown.elapsed() >= 76, qPrintable(QString::number(shown.elapsed())));
         QTest::qWait(50);
         QVERIFY(!tip.isNull());
         tip->show();

@@ -1,5 +1,6 @@
 #include "ThemeMessageBox.h"
 
+#include "KivTestUtils.h"
 #include "MessageCapture.h"
 
 #include <QApplication>
@@ -63,10 +64,7 @@ void TestThemeMessageBox::boxRunsModallyWithoutRunner()
     owner.show();
     QString seenText;
     int seenTheme = -1;
-    QTimer::singleShot(50, &owner, [&] {
-        auto *box = qobject_cast<KivMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
+    KivTest::whenModal<KivMessageBox>(&owner, [&](KivMessageBox *box) {
         seenText = box->text();
         seenTheme = box->theme();
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);

@@ -95,6 +95,9 @@ private:
     QStringList m_added;
     QStringList m_removed;
     QList<QImage> m_frames;
+    // Which player the notifications are of: a closed sender's removal may
+    // still be queued from the previous player when the next test starts.
+    int m_generation = 0;
 };
 
 void TestKivAirPlayer::init()
@@ -105,13 +108,22 @@ void TestKivAirPlayer::init()
     m_port = 0;
     KivAirPlayerInitParams params {};
     m_player = std::make_unique<KivAirPlayer>(params);
+    const int generation = ++m_generation;
     // Queued to this thread: the receiver emits from its own.
     connect(m_player.get(), &KivAirPlayer::serverStarted, this, [this](ushort tcp, ushort) { m_port = tcp; });
     connect(m_player.get(), &KivAirPlayer::connectionAddedNotify, this,
-        [this](const KivAirPlayerSenderConnectionInfo &info) { m_added.append(info.uuid); });
-    connect(m_player.get(), &KivAirPlayer::connectionRemovedNotify, this,
-        [this](const QString &uuid) { m_removed.append(uuid); });
-    connect(m_player.get(), &KivAirPlayer::imageReady, this, [this](const QImage &frame) { m_frames.append(frame); });
+        [this, generation](const KivAirPlayerSenderConnectionInfo &info) {
+            if (generation == m_generation)
+                m_added.append(info.uuid);
+        });
+    connect(m_player.get(), &KivAirPlayer::connectionRemovedNotify, this, [this, generation](const QString &uuid) {
+        if (generation == m_generation)
+            m_removed.append(uuid);
+    });
+    connect(m_player.get(), &KivAirPlayer::imageReady, this, [this, generation](const QImage &frame) {
+        if (generation == m_generation)
+            m_frames.append(frame);
+    });
     m_player->initialize();
     QTRY_VERIFY_WITH_TIMEOUT(m_port != 0, 30000);
 }
