@@ -6,6 +6,7 @@
 #include "KivWindowsVersion.h"
 #include "ScreenInfoBlock.h"
 #include "ScreenShareClock.h"
+#include "ScreenShareLog_p.h"
 #include "ScreenShareSource.h"
 #include "ScreenShareTiles.h"
 #include "ShmImage.h"
@@ -204,13 +205,12 @@ void ScreenShareCapture::resendPass()
         m_timer->start(int(m_tick));
         return;
     }
-    QString blocks;
-    for (quint16 index : m_pending) {
-        blocks += QStringLiteral("[index:%1,ver:%2,total:%3]")
-                      .arg(index)
-                      .arg(m_blocks[index].version)
-                      .arg(m_blocks[index].pieces.size());
-    }
+    const QString blocks = describeBlocks(m_pending, [this](quint16 index) {
+        return QStringLiteral("[index:%1,ver:%2,total:%3]")
+            .arg(index)
+            .arg(m_blocks[index].version)
+            .arg(m_blocks[index].pieces.size());
+    });
     qInfo().noquote() << this
                       << QStringLiteral("Screen share sent big ver %1 total %2 done. %3")
                              .arg(m_screenVersion)

@@ -2,6 +2,7 @@
 
 #include "ScreenInfoBlock.h"
 #include "ScreenShareClock.h"
+#include "ScreenShareLog_p.h"
 #include "ScreenShareReceiver_p.h"
 #include "ScreenShareTiles.h"
 
@@ -421,14 +422,16 @@ void ScreenShareReceiver::packetDataDesc(std::shared_ptr<KV::MultiwayScreenDescr
     }
 
     const std::vector<VideoDataBlock> &list = response->GetBlocklist();
-    QString line = QStringLiteral("New descVer:%1 clear:%2[").arg(version).arg(clear ? 1 : 0);
-    for (const VideoDataBlock &entry : list)
-        line += QStringLiteral("Ind:%1,ver:%2,total:%3; ")
-                    .arg(entry.blockIndex)
-                    .arg(entry.blockVersion)
-                    .arg(entry.pieceCount);
-    line += QLatin1Char(']');
-    qInfo().noquote() << this << line;
+    qInfo().noquote() << this
+                      << QStringLiteral("New descVer:%1 clear:%2[%3]")
+                             .arg(version)
+                             .arg(clear ? 1 : 0)
+                             .arg(describeBlocks(list, [](const VideoDataBlock &entry) {
+                                 return QStringLiteral("Ind:%1,ver:%2,total:%3; ")
+                                     .arg(entry.blockIndex)
+                                     .arg(entry.blockVersion)
+                                     .arg(entry.pieceCount);
+                             }));
 
     std::vector<VideoDataBlock> asks;
     for (const VideoDataBlock &entry : list) {
