@@ -1,5 +1,6 @@
 #include "basic/pickers/KivSliderBar.h"
 
+#include "KivLogging_p.h"
 #include "basic/PictureCache_p.h"
 
 #include <QDebug>
@@ -46,7 +47,7 @@ void KivSliderBar::updateState(QPoint pos)
         scale = m_minimum;
         m_handlePos = QPoint(0, pos.y());
     }
-    qInfo() << "scale" << scale << pos;
+    qCInfo(lcKivBasic) << "scale" << scale << pos;
     emit signalScaleChanged(scale);
     update();
 }

@@ -1,6 +1,7 @@
 #include "KivCoursewarePageListView.h"
 
 #include "KivCoursewarePageModel.h"
+#include "KivLogging_p.h"
 
 #include "KivGesture.h"
 #include "Model.h"
@@ -225,7 +226,7 @@ void KivCoursewarePageListView::skipPage()
     if (page > m_model->rowCount())
         page = m_model->rowCount();
     box->setText(QString::number(page));
-    qInfo().noquote() << QStringLiteral("【课件快速跳转页面】课件翻页,index[%1]").arg(page);
+    qCInfo(lcKivClassroom).noquote() << QStringLiteral("【课件快速跳转页面】课件翻页,index[%1]").arg(page);
     selectRow(page - 1);
     emit signalPageIndexClicked(m_model->index(page - 1, 0));
 }
