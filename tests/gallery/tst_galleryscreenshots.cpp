@@ -23,10 +23,12 @@ private slots:
     void demoWithCatalogueIdsPasses();
     void pictureIsTheDemoWithAMargin();
     void runFailsWithTheCount();
+    void libraryInfoShowsOnlyWhenAsked();
 
 private:
     QTemporaryDir m_shots;
     QString m_output;
+    QString m_errors;
     int m_exitCode = -1;
 };
 
@@ -40,6 +42,7 @@ void TestGalleryScreenshots::initTestCase()
     QCOMPARE(gallery.exitStatus(), QProcess::NormalExit);
     m_exitCode = gallery.exitCode();
     m_output = QString::fromUtf8(gallery.readAllStandardOutput());
+    m_errors = QString::fromUtf8(gallery.readAllStandardError());
 }
 
 void TestGalleryScreenshots::failingDemoNamesItsIds_data()
@@ -109,7 +112,18 @@ void TestGalleryScreenshots::pictureIsTheDemoWithAMargin()
 void TestGalleryScreenshots::runFailsWithTheCount()
 {
     QCOMPARE(m_exitCode, 1);
-    QVERIFY2(m_output.contains(QStringLiteral("6 demos, 4 failed")), qPrintable(m_output));
+    QVERIFY2(m_output.contains(QStringLiteral("7 demos, 4 failed")), qPrintable(m_output));
+}
+
+void TestGalleryScreenshots::libraryInfoShowsOnlyWhenAsked()
+{
+    QVERIFY2(!m_errors.contains(QStringLiteral("model destroy")), qPrintable(m_errors));
+    QTemporaryDir shots;
+    QProcess gallery;
+    gallery.start(QStringLiteral(KIV_CHECK_GALLERY),
+        { QStringLiteral("--screenshots"), shots.path(), QStringLiteral("--verbose") });
+    QVERIFY(gallery.waitForFinished(60000));
+    QVERIFY(QString::fromUtf8(gallery.readAllStandardError()).contains(QStringLiteral("model destroy")));
 }
 
 QTEST_MAIN(TestGalleryScreenshots)
