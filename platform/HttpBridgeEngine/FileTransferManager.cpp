@@ -80,8 +80,8 @@ QNetworkReply *FileTransferManager::postMultipart(
         request.setRawHeader(QByteArrayLiteral("X-Kiv-User"), QByteArray::number(userId));
     QNetworkReply *reply = KivNetworkInternal::threadManager()->post(request, multiPart);
     multiPart->setParent(reply);
-    // An upload may take long; only its answer is bounded.
-    KivReplyLimits::apply(reply, KivReplyLimits::maxBytes(KivReplyLimits::Reply), 0);
+    KivReplyLimits::applyToAnswer(
+        reply, KivReplyLimits::maxBytes(KivReplyLimits::Reply), KivReplyLimits::totalTimeout());
     return reply;
 }
 

@@ -37,7 +37,12 @@ int KivReplyLimits::totalTimeout()
 
 void KivReplyLimits::apply(QNetworkReply *reply, qint64 maxBytes, int totalMs)
 {
-    new KivReplyLimits(reply, maxBytes, totalMs);
+    new KivReplyLimits(reply, maxBytes, totalMs, false);
+}
+
+void KivReplyLimits::applyToAnswer(QNetworkReply *reply, qint64 maxBytes, int answerMs)
+{
+    new KivReplyLimits(reply, maxBytes, answerMs, true);
 }
 
 int KivReplyLimits::breach(const QNetworkReply *reply, QString *text)
@@ -50,7 +55,7 @@ int KivReplyLimits::breach(const QNetworkReply *reply, QString *text)
     return limits->m_error;
 }
 
-KivReplyLimits::KivReplyLimits(QNetworkReply *reply, qint64 maxBytes, int totalMs)
+KivReplyLimits::KivReplyLimits(QNetworkReply *reply, qint64 maxBytes, int totalMs, bool afterUpload)
     : QObject(reply), m_reply(reply), m_maxBytes(maxBytes)
 {
     if (m_maxBytes > 0) {
@@ -60,11 +65,24 @@ KivReplyLimits::KivReplyLimits(QNetworkReply *reply, qint64 maxBytes, int totalM
             [this] { checkSize(m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()); });
         connect(reply, &QNetworkReply::readyRead, this, [this] { checkSize(m_reply->bytesAvailable()); });
     }
-    if (totalMs > 0) {
-        QTimer::singleShot(totalMs, this, [this, totalMs] {
-            trip(QNetworkReply::TimeoutError, QStringLiteral("request took longer than %1 ms").arg(totalMs));
-        });
+    if (totalMs <= 0)
+        return;
+    if (!afterUpload) {
+        startClock(totalMs);
+        return;
     }
+    connect(reply, &QNetworkReply::uploadProgress, this, [this, totalMs](qint64 sent, qint64 total) {
+        if (sent == total && !m_clockStarted)
+            startClock(totalMs);
+    });
+}
+
+void KivReplyLimits::startClock(int totalMs)
+{
+    m_clockStarted = true;
+    QTimer::singleShot(totalMs, this, [this, totalMs] {
+        trip(QNetworkReply::TimeoutError, QStringLiteral("request took longer than %1 ms").arg(totalMs));
+    });
 }
 
 void KivReplyLimits::checkSize(qint64 bytes)

@@ -31,12 +31,16 @@ public:
     // Watches the reply from now on; 0 or less leaves that bound out. The
     // watcher goes with the reply.
     static void apply(QNetworkReply *reply, qint64 maxBytes, int totalMs);
+    // The same for an upload, which may take long: its time bound counts
+    // from the moment the whole request body has gone out.
+    static void applyToAnswer(QNetworkReply *reply, qint64 maxBytes, int answerMs);
     // The failure of a reply aborted past a bound (QNetworkReply::NetworkError)
     // and its text; 0 when it kept within them.
     static int breach(const QNetworkReply *reply, QString *text = nullptr);
 
 private:
-    KivReplyLimits(QNetworkReply *reply, qint64 maxBytes, int totalMs);
+    KivReplyLimits(QNetworkReply *reply, qint64 maxBytes, int totalMs, bool afterUpload);
+    void startClock(int totalMs);
     void checkSize(qint64 bytes);
     void trip(int error, const QString &text);
 
@@ -44,4 +48,5 @@ private:
     qint64 m_maxBytes;
     int m_error = 0;
     QString m_text;
+    bool m_clockStarted = false;
 };

@@ -20,7 +20,7 @@ QString KivLbServerInfo::getDomainUrlByLbServer(bool withScheme, bool withSlash)
     const QUrl domain = domainUrl();
     if (domain.host().isEmpty())
         return QString();
-    QString text = domain.authority(QUrl::FullyEncoded | QUrl::RemoveUserInfo);
+    QString text = domain.authority(QUrl::FormattingOptions(QUrl::FullyEncoded) | QUrl::RemoveUserInfo);
     if (withScheme)
         text.prepend(QStringLiteral("https://"));
     if (withSlash)

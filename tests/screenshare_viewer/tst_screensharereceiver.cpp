@@ -53,6 +53,7 @@ private slots:
     void identityAndFirstRequest();
     void emptyBufferWithoutTileSizeKeepsAsking();
     void lowerVersionIsDroppedWithItsLogLine();
+    void heartbeatAsksForANewerBlockOfTheSameVersion_data();
     void heartbeatAsksForANewerBlockOfTheSameVersion();
     void descLineListsAtMost32Blocks();
     void sizeChange_data();
@@ -243,8 +244,16 @@ void TestScreenShareReceiver::lowerVersionIsDroppedWithItsLogLine()
     QCOMPARE(m_viewer->player.size(), QSize(128, 64));
 }
 
+void TestScreenShareReceiver::heartbeatAsksForANewerBlockOfTheSameVersion_data()
+{
+    QTest::addColumn<int>("answersLost");
+    QTest::newRow("first answer arrives") << 0;
+    QTest::newRow("three answers lost") << 3;
+}
+
 void TestScreenShareReceiver::heartbeatAsksForANewerBlockOfTheSameVersion()
 {
+    QFETCH(int, answersLost);
     CommandScreenShare sender;
     upload(sender, 5, 0, 1, kRed);
     upload(sender, 5, 1, 1, kRed);
@@ -262,8 +271,22 @@ void TestScreenShareReceiver::heartbeatAsksForANewerBlockOfTheSameVersion()
     QCOMPARE(m_viewer->drawCount, 2);
 
     MessageCapture messages;
+    const quint64 answersBefore = m_room->stats().descriptionsSent;
+    m_room->setLoss(LoopbackClassroom::Path::Description, answersLost > 0 ? 1.0 : 0.0);
     sender.sendControl(5, 2, kGroup, kScreenId, 0);
     flush();
+    if (answersLost > 0) {
+        // The viewer asks again each second while no description comes.
+        for (int lost = 1; lost < answersLost; ++lost) {
+            m_clock->advance(1000);
+            flush();
+        }
+        QCOMPARE(m_room->stats().descriptionsSent - answersBefore, quint64(answersLost));
+        QCOMPARE(m_viewer->drawCount, 2);
+        m_room->setLoss(LoopbackClassroom::Path::Description, 0.0);
+        m_clock->advance(1000);
+        flush();
+    }
     m_clock->advance(100);
     flush();
     QVERIFY(messages.contains(QtInfoMsg,

@@ -72,6 +72,7 @@ private slots:
     void cleanup();
 
     void losslessConvergesWithinASecond();
+    void lossyDuplicatingReorderingConverges_data();
     void lossyDuplicatingReorderingConverges();
     void blockLostOnTheWayConvergesAfterHeartbeat();
     void resizeEmitsWinChangeAndConverges();
@@ -150,18 +151,40 @@ void TestScreenShareViewerLoop::losslessConvergesWithinASecond()
     KIV_VERIFY_NO_PROBLEMS(messages);
 }
 
+void TestScreenShareViewerLoop::lossyDuplicatingReorderingConverges_data()
+{
+    QTest::addColumn<double>("loss");
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<QSize>("picture");
+    QTest::newRow("20 % loss, 300x200") << 0.2 << 20240611u << QSize(300, 200);
+    QTest::newRow("50 % loss, 300x200") << 0.5 << 20240611u << QSize(300, 200);
+    // At this loss most answers to asks and most heartbeats go missing too.
+    for (quint32 seed : { 1u, 7u, 42u, 20240611u })
+        QTest::addRow("80 %% loss, seed %u, 160x120", seed) << 0.8 << seed << QSize(160, 120);
+}
+
 void TestScreenShareViewerLoop::lossyDuplicatingReorderingConverges()
 {
+    QFETCH(double, loss);
+    QFETCH(quint32, seed);
+    QFETCH(QSize, picture);
+    // Simulated time. At 80 % loss a change of which no piece reached the
+    // viewer waits for a heartbeat that does: a minute or two.
+    const qint64 limitMs = 600000;
+    m_room->setSeed(seed);
+    m_widget->resize(picture);
     m_clock = std::make_unique<ManualClock>();
     m_clock->setBeforeFire([this] { m_room->flush(); });
     for (auto path :
         { LoopbackClassroom::Path::Upload, LoopbackClassroom::Path::Relay, LoopbackClassroom::Path::Ack,
             LoopbackClassroom::Path::Description, LoopbackClassroom::Path::AskReply, LoopbackClassroom::Path::Control })
-        m_room->setLoss(path, 0.2);
+        m_room->setLoss(path, loss);
     m_room->setDuplication(0.15);
     m_room->setReordering(0.25);
     startSharing();
-    QVERIFY(runUntilConverged(30000) >= 0);
+    const qint64 first = runUntilConverged(limitMs);
+    QVERIFY(first >= 0);
+    qInfo() << "phase 0 converged after" << first << "simulated ms";
     // Let resends and duplicates still on their way arrive: none is drawn again.
     m_clock->advance(3000);
     m_room->flush();
@@ -178,7 +201,12 @@ void TestScreenShareViewerLoop::lossyDuplicatingReorderingConverges()
     // New block versions over the same lossy paths; older pieces still about are dropped.
     for (int phase = 1; phase <= 3; ++phase) {
         m_widget->phase = phase;
-        QVERIFY2(runUntilConverged(30000) >= 0, qPrintable(QStringLiteral("phase %1").arg(phase)));
+        const qint64 took = runUntilConverged(limitMs);
+        QVERIFY2(took >= 0, qPrintable(QStringLiteral("phase %1").arg(phase)));
+        qInfo() << "phase" << phase << "converged after" << took << "simulated ms";
+        m_clock->advance(10000);
+        m_room->flush();
+        QVERIFY2(converged(), qPrintable(QStringLiteral("phase %1 stays").arg(phase)));
     }
 }
 

@@ -6,9 +6,9 @@
 #include <QNetworkReply>
 #include <QTest>
 
-void HostileHttpServer::serveHostile(const QString &path, Kind kind)
+void HostileHttpServer::serveHostile(const QString &path, Kind kind, const QByteArray &method)
 {
-    on("GET", path, [kind](const Request &request) { return hostile(kind, request); });
+    on(method, path, [kind](const Request &request) { return hostile(kind, request); });
 }
 
 LocalHttpServer::Response HostileHttpServer::hostile(Kind kind, const Request &request)
@@ -93,4 +93,9 @@ QList<HostileHttpServer::Kind> HostileHttpServer::networkKinds()
 {
     return { Kind::Never, Kind::Trickle, Kind::Endless, Kind::EndlessChunked, Kind::RedirectLoop, Kind::FileScheme,
         Kind::FtpScheme, Kind::DataScheme };
+}
+
+QList<HostileHttpServer::Kind> HostileHttpServer::answerKinds()
+{
+    return { Kind::Never, Kind::Trickle, Kind::Endless, Kind::EndlessChunked };
 }

@@ -32,8 +32,8 @@ public:
 
     using LocalHttpServer::LocalHttpServer;
 
-    // GETs of the path are answered the hostile way.
-    void serveHostile(const QString &path, Kind kind);
+    // Requests of the path (GETs unless told) are answered the hostile way.
+    void serveHostile(const QString &path, Kind kind, const QByteArray &method = "GET");
     static Response hostile(Kind kind, const Request &request);
     // A valid PNG of a few KB that decodes to kBombSide x kBombSide.
     static QByteArray pictureBomb();
@@ -49,4 +49,6 @@ public:
     // Rows of a _data() table, one per kind, in the column "hostile".
     static void addRows(const QList<Kind> &kinds);
     static QList<Kind> networkKinds();
+    // The kinds that concern the answer alone: no answer, trickled, endless.
+    static QList<Kind> answerKinds();
 };

@@ -465,7 +465,8 @@ void ScreenShareReceiver::controlData(std::shared_ptr<KV::MultiwayShareContrl::D
     case 2:
         // The sharer is idle; a description tells of block versions whose
         // pieces all went missing on the way here, which no ask would find.
-        d->getWholeDescRequest();
+        // It is asked for until one arrives: the answer may be lost as well.
+        d->subscribeAgain();
         break;
     default:
         break;

@@ -8,7 +8,8 @@
 
 class QWidget;
 
-enum KivBrowserType { KivBrowserTypeDefault = 0, KivBrowserTypeChromium = 1 };
+// A fixed underlying type: values beyond the known ones are valid and give no view.
+enum KivBrowserType : int { KivBrowserTypeDefault = 0, KivBrowserTypeChromium = 1 };
 
 // Makes the web view for a browser type; unknown types give an empty pointer.
 class KIVWIDGETS_EXPORT KivBrowserFactory

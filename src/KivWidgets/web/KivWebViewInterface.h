@@ -44,8 +44,9 @@ signals:
 class KIVWIDGETS_EXPORT KivWebViewInterface
 {
 public:
-    // Only 1, the classroom look, is told apart from the others.
-    enum Theme { ThemeNormal = 0, ThemeClassroom = 1 };
+    // Only 1, the classroom look, is told apart from the others, which the
+    // fixed underlying type keeps valid values.
+    enum Theme : int { ThemeNormal = 0, ThemeClassroom = 1 };
     enum eBrowserType {
         BrowserTypeNormal = QCefWebPage::BrowserTypeNormal,
         BrowserTypeOffscreen = QCefWebPage::BrowserTypeOffscreen,

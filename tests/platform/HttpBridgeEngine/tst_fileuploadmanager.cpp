@@ -1,9 +1,12 @@
-#include "LocalHttpServer.h"
+#include "HostileHttpServer.h"
 
 #include "CoreEngine.h"
 #include "CosUploadPathPrefixPod.h"
 #include "FileTransferManager.h"
 #include "FileUploadManager.h"
+#include "KivReplyLimits.h"
+
+#include <QElapsedTimer>
 
 #include <QFile>
 #include <QJsonObject>
@@ -53,9 +56,11 @@ private slots:
     void unreadableFileIsNotPrepared();
     void transferNeedsPreparedFileAndAbsoluteUrl();
     void transferReportsRunningProgressAndResult();
+    void hostileAnswerEndsWithinBounds_data();
+    void hostileAnswerEndsWithinBounds();
 
 private:
-    LocalHttpServer m_server;
+    HostileHttpServer m_server;
     QTemporaryDir m_dir;
     QString m_file;
 };
@@ -137,6 +142,33 @@ void TestFileUploadManager::transferReportsRunningProgressAndResult()
     QVERIFY(!request.headers.contains("x-kiv-user"));
     // The prepared file is sent once.
     QCOMPARE(FileUploadManager::instance()->preparedLocalPath(prepared.storagePath), QString());
+}
+
+void TestFileUploadManager::hostileAnswerEndsWithinBounds_data()
+{
+    HostileHttpServer::addRows(HostileHttpServer::answerKinds());
+}
+
+void TestFileUploadManager::hostileAnswerEndsWithinBounds()
+{
+    QFETCH(HostileHttpServer::Kind, hostile);
+    KivReplyLimits::setTotalTimeout(HostileHttpServer::endsByTime(hostile) ? 1500 : 0);
+    m_server.serveHostile(QStringLiteral("/hostile"), hostile, "POST");
+    const Prepared prepared = prepare(m_file);
+    QUrlQuery form;
+    form.addQueryItem(QStringLiteral("filePath"), prepared.storagePath);
+    QSignalSpy status(FileTransferManager::instance(), &FileTransferManager::updateStatus);
+    QString taskId;
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(FileTransferManager::instance()->uploadFilePathWithouLogin(
+                 m_server.baseUrl().resolved(QUrl(QStringLiteral("/hostile"))), form, taskId, FileTransferTrackPod()),
+        int(FileTransferManager::Started));
+    QTRY_COMPARE_WITH_TIMEOUT(status.size(), 2, 30000);
+    QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+    KivReplyLimits::setTotalTimeout(0);
+    QCOMPARE(status.at(1).at(1).value<FileTransferStatus>(), FileTransferStatus_Failed);
+    QCOMPARE(status.at(1).at(3).toInt(), HostileHttpServer::expectedError(hostile));
 }
 
 QTEST_MAIN(TestFileUploadManager)

@@ -15,7 +15,8 @@ class KIVWIDGETS_EXPORT ErrorWidget : public QWidget
     Q_OBJECT
 
 public:
-    enum Theme { Classroom = 0, IM = 1 };
+    // A fixed underlying type: values beyond the known ones are valid and ignored.
+    enum Theme : int { Classroom = 0, IM = 1 };
     Q_ENUM(Theme)
 
     explicit ErrorWidget(QWidget *parent = nullptr);
