@@ -18,14 +18,17 @@ private slots:
     void initTestCase();
     void failingDemoNamesItsIds_data();
     void failingDemoNamesItsIds();
-    void rawIdShownFails();
-    void missingPicturesFail();
+    void failureNamesWhatIsWrong_data();
+    void failureNamesWhatIsWrong();
     void demoWithCatalogueIdsPasses();
     void pictureIsTheDemoWithAMargin();
     void runFailsWithTheCount();
     void libraryInfoShowsOnlyWhenAsked();
 
 private:
+    // The run's FAIL line of the demo, empty when there is none.
+    QString failLine(const QString &demo) const;
+
     QTemporaryDir m_shots;
     QString m_output;
     QString m_errors;
@@ -45,6 +48,16 @@ void TestGalleryScreenshots::initTestCase()
     m_errors = QString::fromUtf8(gallery.readAllStandardError());
 }
 
+QString TestGalleryScreenshots::failLine(const QString &demo) const
+{
+    const QStringList lines = m_output.split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (line.startsWith(QStringLiteral("FAIL ") + demo + QLatin1Char(':')))
+            return line;
+    }
+    return QString();
+}
+
 void TestGalleryScreenshots::failingDemoNamesItsIds_data()
 {
     QTest::addColumn<QString>("demo");
@@ -59,12 +72,7 @@ void TestGalleryScreenshots::failingDemoNamesItsIds()
 {
     QFETCH(QString, demo);
     QFETCH(QString, id);
-    const QStringList lines = m_output.split(QLatin1Char('\n'));
-    QString line;
-    for (const QString &candidate : lines) {
-        if (candidate.startsWith(QStringLiteral("FAIL ") + demo + QLatin1Char(':')))
-            line = candidate;
-    }
+    const QString line = failLine(demo);
     QVERIFY2(!line.isEmpty(), qPrintable(m_output));
     QVERIFY2(line.contains(QStringLiteral("text ids missing from the gallery catalogue")), qPrintable(line));
     QVERIFY2(line.contains(QStringLiteral("kivgallery_en.ts")), qPrintable(line));
@@ -73,25 +81,23 @@ void TestGalleryScreenshots::failingDemoNamesItsIds()
     QVERIFY2(!line.contains(QStringLiteral("ID_Cancel")), qPrintable(line));
 }
 
-void TestGalleryScreenshots::rawIdShownFails()
+void TestGalleryScreenshots::failureNamesWhatIsWrong_data()
 {
-    const QString prefix = QStringLiteral("FAIL check/ShowsRawId: ");
-    const int at = m_output.indexOf(prefix);
-    QVERIFY2(at >= 0, qPrintable(m_output));
-    const QString line = m_output.mid(at, m_output.indexOf(QLatin1Char('\n'), at) - at);
-    QCOMPARE(line, prefix + QStringLiteral("text ids shown as they are, not looked up: ID_gallerycheck_Raw"));
+    QTest::addColumn<QString>("demo");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("raw id shown") << "check/ShowsRawId"
+                                  << "text ids shown as they are, not looked up: ID_gallerycheck_Raw";
+    QTest::newRow("pictures missing")
+        << "check/OpensMissingPictures"
+        << "resource paths missing from the gallery (examples/gallery/resources, make_resources.py): "
+           ":/gallerycheck/absent.png, :/gallerycheck/absent_border.png";
 }
 
-void TestGalleryScreenshots::missingPicturesFail()
+void TestGalleryScreenshots::failureNamesWhatIsWrong()
 {
-    const QString prefix = QStringLiteral("FAIL check/OpensMissingPictures: ");
-    const int at = m_output.indexOf(prefix);
-    QVERIFY2(at >= 0, qPrintable(m_output));
-    const QString line = m_output.mid(at, m_output.indexOf(QLatin1Char('\n'), at) - at);
-    QCOMPARE(line,
-        prefix
-            + QStringLiteral("resource paths missing from the gallery (examples/gallery/resources, "
-                             "make_resources.py): :/gallerycheck/absent.png, :/gallerycheck/absent_border.png"));
+    QFETCH(QString, demo);
+    QFETCH(QString, reason);
+    QCOMPARE(failLine(demo), QStringLiteral("FAIL ") + demo + QStringLiteral(": ") + reason);
 }
 
 void TestGalleryScreenshots::demoWithCatalogueIdsPasses()
