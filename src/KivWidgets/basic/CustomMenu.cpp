@@ -27,11 +27,7 @@ CustomMenu::~CustomMenu() = default;
 
 QAction *CustomMenu::addAction(const QString &text, QObject *receiver, const char *member, const QKeySequence &shortcut)
 {
-    auto *action = new QAction(text, this);
-    action->setShortcut(shortcut);
-    action->setCheckable(true);
-    if (receiver && member)
-        connect(action, SIGNAL(triggered(bool)), receiver, member, Qt::QueuedConnection);
+    QAction *action = PaintedMenu::newCheckableAction(this, text, receiver, member, shortcut);
     m_actions.append(action);
     adjustSize();
     return action;

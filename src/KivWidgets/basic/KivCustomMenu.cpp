@@ -45,11 +45,7 @@ KivCustomMenu::~KivCustomMenu()
 QAction *KivCustomMenu::addAction(
     const QString &text, QObject *receiver, const char *member, const QString &iconPath, const QKeySequence &shortcut)
 {
-    auto *action = new QAction(text, this);
-    action->setShortcut(shortcut);
-    action->setCheckable(true);
-    if (receiver && member)
-        connect(action, SIGNAL(triggered(bool)), receiver, member, Qt::QueuedConnection);
+    QAction *action = PaintedMenu::newCheckableAction(this, text, receiver, member, shortcut);
     if (!iconPath.isEmpty()) {
         const QJsonObject data { { QLatin1String(kIconPathKey), iconPath } };
         action->setData(QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)));

@@ -53,6 +53,17 @@ void initMenuWidget(QWidget *menu, int pixelSize)
     menu->setFont(f);
 }
 
+QAction *newCheckableAction(
+    QWidget *menu, const QString &text, QObject *receiver, const char *member, const QKeySequence &shortcut)
+{
+    auto *action = new QAction(text, menu);
+    action->setShortcut(shortcut);
+    action->setCheckable(true);
+    if (receiver && member)
+        QObject::connect(action, SIGNAL(triggered(bool)), receiver, member, Qt::QueuedConnection);
+    return action;
+}
+
 void setHover(QAction *action, bool hover)
 {
     action->setProperty(kHoverProperty, hover);

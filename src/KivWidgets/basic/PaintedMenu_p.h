@@ -10,6 +10,9 @@
 
 class QAction;
 class QEventLoop;
+class QKeySequence;
+class QObject;
+class QString;
 class QTimer;
 class QWidget;
 
@@ -33,6 +36,11 @@ QAction *hitTest(const QVector<QRect> &rows, const QList<QAction *> &actions, co
 
 // Translucent, mouse-tracking, with the menu's text size.
 void initMenuWidget(QWidget *menu, int pixelSize);
+
+// A checkable row action owned by menu; its triggered(bool) reaches member of
+// receiver, queued, when both are given.
+QAction *newCheckableAction(
+    QWidget *menu, const QString &text, QObject *receiver, const char *member, const QKeySequence &shortcut);
 
 void setHover(QAction *action, bool hover);
 bool isHovered(const QAction *action);

@@ -1,7 +1,7 @@
 #include "AgentListItemWidget.h"
+#include "ui_AgentListItemWidget.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,14 +24,22 @@ QPixmap agentListIcon(const QString &path)
 }
 
 AgentListItemWidget::AgentListItemWidget(const QString &agentId, const QString &name, QWidget *parent)
-    : QWidget(parent), m_agentId(agentId), m_longPressTimer(new QTimer(this))
+    : QWidget(parent), m_agentId(agentId), m_ui(std::make_unique<Ui::AgentListItemWidget>()),
+      m_longPressTimer(new QTimer(this))
 {
     setFixedHeight(kItemHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_Hover);
     setMouseTracking(true);
     m_agentName = name;
-    setupUi();
+    m_ui->setupUi(this);
+    m_ui->avatarLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont font = m_ui->nameLabel->font();
+    font.setPixelSize(14);
+    m_ui->nameLabel->setFont(font);
+    m_ui->nameLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_ui->deleteButton->hide();
+    connect(m_ui->deleteButton, &QToolButton::clicked, this, &AgentListItemWidget::onDeleteClicked);
     updateElidedText();
     m_longPressTimer->setSingleShot(true);
     m_longPressTimer->setInterval(kLongPressMsec);
@@ -39,48 +47,20 @@ AgentListItemWidget::AgentListItemWidget(const QString &agentId, const QString &
     m_placeholder = agentListIcon(QStringLiteral(":/agentlist/images/agentlist/agent_placeholder.svg"));
     m_deleteNormal = agentListIcon(QStringLiteral(":/agentlist/images/agentlist/delete_normal.svg"));
     m_deleteHover = agentListIcon(QStringLiteral(":/agentlist/images/agentlist/delete_hover.svg"));
-    m_deleteBtn->installEventFilter(this);
+    m_ui->deleteButton->installEventFilter(this);
 }
 
 AgentListItemWidget::~AgentListItemWidget() = default;
 
-void AgentListItemWidget::setupUi()
-{
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(kHPadding, kVPadding, kHPadding, kVPadding);
-    layout->setSpacing(kSpacing);
-    m_avatarLabel = new QLabel(this);
-    m_avatarLabel->setFixedSize(kAvatarSize, kAvatarSize);
-    m_avatarLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_nameLabel = new QLabel(this);
-    m_nameLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_nameLabel->setMinimumWidth(0);
-    QFont font = m_nameLabel->font();
-    font.setPixelSize(14);
-    m_nameLabel->setFont(font);
-    m_nameLabel->setStyleSheet(QStringLiteral("color: #1A1A1A; background: transparent;"));
-    m_nameLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_deleteBtn = new QToolButton(this);
-    m_deleteBtn->setFixedSize(kDeleteBtnSize, kDeleteBtnSize);
-    m_deleteBtn->setAutoRaise(true);
-    m_deleteBtn->setCursor(Qt::PointingHandCursor);
-    m_deleteBtn->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
-    m_deleteBtn->hide();
-    connect(m_deleteBtn, &QToolButton::clicked, this, &AgentListItemWidget::onDeleteClicked);
-    layout->addWidget(m_avatarLabel);
-    layout->addWidget(m_nameLabel);
-    layout->addWidget(m_deleteBtn);
-}
-
 QString AgentListItemWidget::agentName() const
 {
-    return m_nameLabel ? m_nameLabel->text() : QString();
+    return m_ui->nameLabel ? m_ui->nameLabel->text() : QString();
 }
 
 void AgentListItemWidget::setAvatar(const QPixmap &avatar)
 {
     m_avatar = avatar;
-    m_avatarLabel->update();
+    m_ui->avatarLabel->update();
     update();
 }
 
@@ -93,7 +73,7 @@ void AgentListItemWidget::setAgentName(const QString &name)
 void AgentListItemWidget::setIsAddEntry(bool addEntry)
 {
     m_isAddEntry = addEntry;
-    m_deleteBtn->hide();
+    m_ui->deleteButton->hide();
 }
 
 void AgentListItemWidget::setDeletable(bool deletable)
@@ -104,12 +84,12 @@ void AgentListItemWidget::setDeletable(bool deletable)
 
 void AgentListItemWidget::updateElidedText()
 {
-    if (!m_nameLabel || m_agentName.isEmpty())
+    if (!m_ui->nameLabel || m_agentName.isEmpty())
         return;
     const int available
         = width() - (2 * kHPadding + kAvatarSize + kSpacing) - (m_isAddEntry ? 0 : kDeleteBtnSize + kSpacing);
     if (available > 0)
-        m_nameLabel->setText(m_nameLabel->fontMetrics().elidedText(m_agentName, Qt::ElideRight, available));
+        m_ui->nameLabel->setText(m_ui->nameLabel->fontMetrics().elidedText(m_agentName, Qt::ElideRight, available));
 }
 
 void AgentListItemWidget::setHovered(bool hovered)
@@ -123,14 +103,14 @@ void AgentListItemWidget::setHovered(bool hovered)
 
 void AgentListItemWidget::updateDeleteButtonVisibility()
 {
-    if (!m_deleteBtn || m_isAddEntry)
+    if (!m_ui->deleteButton || m_isAddEntry)
         return;
-    m_deleteBtn->setVisible(m_hovered && m_deletable);
+    m_ui->deleteButton->setVisible(m_hovered && m_deletable);
 }
 
 bool AgentListItemWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_deleteBtn) {
+    if (watched == m_ui->deleteButton) {
         if (event->type() == QEvent::Enter) {
             m_deleteHovered = true;
             update();
@@ -164,7 +144,7 @@ void AgentListItemWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     m_longPressTimer->stop();
     if (event->button() == Qt::LeftButton && m_pressed && !m_longPressed && rect().contains(event->pos())
-        && !m_deleteBtn->geometry().contains(event->pos()))
+        && !m_ui->deleteButton->geometry().contains(event->pos()))
         emit clicked(m_agentId);
     m_pressed = false;
     QWidget::mouseReleaseEvent(event);
@@ -199,21 +179,21 @@ void AgentListItemWidget::paintEvent(QPaintEvent *event)
         painter.setBrush(QColor(26, 26, 26, 8));
         painter.drawRoundedRect(rect(), kBorderRadius, kBorderRadius);
     }
-    if (m_avatarLabel) {
+    if (m_ui->avatarLabel) {
         const QPixmap &avatar = m_avatar.isNull() ? m_placeholder : m_avatar;
         if (!avatar.isNull()) {
             painter.save();
             QPainterPath clip;
-            clip.addEllipse(QRectF(m_avatarLabel->geometry()));
+            clip.addEllipse(QRectF(m_ui->avatarLabel->geometry()));
             painter.setClipPath(clip, Qt::ReplaceClip);
-            painter.drawPixmap(m_avatarLabel->geometry(), avatar);
+            painter.drawPixmap(m_ui->avatarLabel->geometry(), avatar);
             painter.restore();
         }
     }
-    if (m_deleteBtn && m_deleteBtn->isVisible()) {
+    if (m_ui->deleteButton && m_ui->deleteButton->isVisible()) {
         const QPixmap &icon = m_deleteHovered ? m_deleteHover : m_deleteNormal;
         if (!icon.isNull())
-            painter.drawPixmap(m_deleteBtn->geometry(), icon);
+            painter.drawPixmap(m_ui->deleteButton->geometry(), icon);
     }
     painter.end();
     QWidget::paintEvent(event);

@@ -5,9 +5,13 @@
 #include <QPixmap>
 #include <QWidget>
 
-class QLabel;
+#include <memory>
+
 class QTimer;
-class QToolButton;
+
+namespace Ui {
+class AgentListItemWidget;
+}
 
 // One row of the AI-agent list: round avatar, the name cut to the width, and a
 // delete button while hovered or long-pressed. Also the list's add-agent entry,
@@ -58,15 +62,12 @@ private slots:
     void onDeleteClicked();
 
 private:
-    void setupUi();
     void setHovered(bool hovered);
     void updateDeleteButtonVisibility();
     void updateElidedText();
 
     QString m_agentId;
-    QLabel *m_avatarLabel = nullptr;
-    QLabel *m_nameLabel = nullptr;
-    QToolButton *m_deleteBtn = nullptr;
+    std::unique_ptr<Ui::AgentListItemWidget> m_ui;
     QTimer *m_longPressTimer = nullptr;
     QString m_agentName;
     QPixmap m_avatar;

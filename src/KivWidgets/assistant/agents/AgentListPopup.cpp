@@ -1,4 +1,5 @@
 #include "AgentListPopup.h"
+#include "ui_AgentListPopup.h"
 
 #include "AgentAvatarManager.h"
 #include "AgentListItemWidget.h"
@@ -13,7 +14,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QVBoxLayout>
 #include <QWindow>
 
 namespace {
@@ -40,63 +40,32 @@ QPoint clampedIntoArea(const QPoint &point, const QSize &size, const QRect &area
     return p;
 }
 
-AgentListPopup::AgentListPopup(QWidget *parent) : QWidget(parent)
+AgentListPopup::AgentListPopup(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::AgentListPopup>())
 {
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     m_background = QPixmap(QStringLiteral(":/agentlist/images/agentlist/agentlist_bg.png"));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setupUi();
-    updatePopupSize();
-}
-
-AgentListPopup::~AgentListPopup() = default;
-
-void AgentListPopup::setupUi()
-{
-    auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(kShadowLeft, kShadowTop, kShadowRight, kShadowBottom);
-    m_content = new QWidget(this);
-    m_content->setFixedWidth(kContentWidth);
-    m_content->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-    m_content->setStyleSheet(QStringLiteral("background: transparent;"));
-    layout->addWidget(m_content);
-
-    auto *contentLayout = new QVBoxLayout(m_content);
-    contentLayout->setContentsMargins(kOuterPadding, kOuterPadding, kOuterPadding, kOuterPadding);
-    contentLayout->setSpacing(kContentSpacing);
-
-    m_scrollArea = new QScrollArea(m_content);
-    m_scrollArea->setFrameShape(QFrame::NoFrame);
-    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_scrollArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    QScrollBar *bar = m_scrollArea->verticalScrollBar();
+    m_ui->setupUi(this);
+    m_ui->content->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    QScrollBar *bar = m_ui->scrollArea->verticalScrollBar();
     QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion"));
     if (fusion) {
         fusion->setParent(bar);
         bar->setStyle(fusion);
     }
     bar->setStyleSheet(QString::fromLatin1(kScrollBarSheet));
+    m_ui->scrollArea->viewport()->setAutoFillBackground(false);
 
-    m_listContainer = new QWidget;
-    m_listContainer->setStyleSheet(QStringLiteral("background: transparent;"));
-    m_listLayout = new QVBoxLayout(m_listContainer);
-    m_listLayout->setContentsMargins(0, 0, 0, 0);
-    m_listLayout->setSpacing(kListSpacing);
-    m_listLayout->addStretch();
-    m_scrollArea->setWidget(m_listContainer);
-    m_scrollArea->setWidgetResizable(true);
-    m_scrollArea->viewport()->setAutoFillBackground(false);
-    contentLayout->addWidget(m_scrollArea);
-
-    m_addEntry = new AgentListItemWidget(QStringLiteral("__add__"), trId("ID_AgentInAgent"), m_content);
+    m_addEntry = new AgentListItemWidget(QStringLiteral("__add__"), trId("ID_AgentInAgent"), m_ui->content);
     m_addEntry->setAvatar(agentListIcon(QStringLiteral(":/agentlist/images/agentlist/add_agent.svg")));
     m_addEntry->setIsAddEntry(true);
     connect(m_addEntry, &AgentListItemWidget::clicked, this, [this] { emit addAgentRequested(); });
-    contentLayout->addWidget(m_addEntry);
+    m_ui->contentLayout->addWidget(m_addEntry);
+    updatePopupSize();
 }
+
+AgentListPopup::~AgentListPopup() = default;
 
 AgentListItemWidget *AgentListPopup::findItem(const QString &agentId) const
 {
@@ -112,7 +81,7 @@ void AgentListPopup::addAgent(
 {
     if (findItem(agentId))
         return;
-    auto *item = new AgentListItemWidget(agentId, name, m_listContainer);
+    auto *item = new AgentListItemWidget(agentId, name, m_ui->listContainer);
     item->setDeletable(deletable);
     if (!avatar.isNull()) {
         item->setAvatar(avatar);
@@ -126,7 +95,7 @@ void AgentListPopup::addAgent(
     }
     connect(item, &AgentListItemWidget::clicked, this, &AgentListPopup::onItemClicked);
     connect(item, &AgentListItemWidget::deleteRequested, this, &AgentListPopup::onItemDeleteRequested);
-    m_listLayout->insertWidget(m_listLayout->count() - 1, item);
+    m_ui->listLayout->insertWidget(m_ui->listLayout->count() - 1, item);
     m_items.append(item);
     updatePopupSize();
 }
@@ -137,7 +106,7 @@ void AgentListPopup::removeAgent(const QString &agentId)
     if (!item)
         return;
     m_items.removeOne(item);
-    m_listLayout->removeWidget(item);
+    m_ui->listLayout->removeWidget(item);
     item->deleteLater();
     updatePopupSize();
 }
@@ -151,7 +120,7 @@ void AgentListPopup::updateAgentAvatar(const QString &agentId, const QPixmap &av
 void AgentListPopup::clearAgents()
 {
     for (AgentListItemWidget *item : qAsConst(m_items)) {
-        m_listLayout->removeWidget(item);
+        m_ui->listLayout->removeWidget(item);
         item->deleteLater();
     }
     m_items.clear();
@@ -167,14 +136,14 @@ void AgentListPopup::updatePopupSize()
         list += kListSpacing * (m_items.size() - 1);
     int scroll = qMin(list, kScrollAreaMaxH);
     if (m_items.isEmpty()) {
-        m_scrollArea->hide();
+        m_ui->scrollArea->hide();
         scroll = 0;
     } else {
-        m_scrollArea->show();
-        m_scrollArea->setFixedHeight(scroll);
+        m_ui->scrollArea->show();
+        m_ui->scrollArea->setFixedHeight(scroll);
     }
     const int contentHeight = scroll + (m_items.isEmpty() ? 0 : kContentSpacing) + kAddEntryHeight + 2 * kOuterPadding;
-    m_content->setFixedHeight(contentHeight);
+    m_ui->content->setFixedHeight(contentHeight);
     setFixedSize(kContentWidth + kShadowLeft + kShadowRight, contentHeight + kShadowTop + kShadowBottom);
 }
 

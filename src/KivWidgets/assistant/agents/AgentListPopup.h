@@ -6,9 +6,13 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <memory>
+
 class AgentListItemWidget;
-class QScrollArea;
-class QVBoxLayout;
+
+namespace Ui {
+class AgentListPopup;
+}
 
 // The pop-up in which the user picks, deletes or asks for an AI agent. Rows are
 // added with addAgent; avatars not handed over come through the avatar cache.
@@ -57,15 +61,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void setupUi();
     void onItemClicked(const QString &agentId);
     void onItemDeleteRequested(const QString &agentId);
     AgentListItemWidget *findItem(const QString &agentId) const;
 
-    QWidget *m_content = nullptr;
-    QScrollArea *m_scrollArea = nullptr;
-    QWidget *m_listContainer = nullptr;
-    QVBoxLayout *m_listLayout = nullptr;
+    std::unique_ptr<Ui::AgentListPopup> m_ui;
     AgentListItemWidget *m_addEntry = nullptr;
     QList<AgentListItemWidget *> m_items;
     QPixmap m_background;

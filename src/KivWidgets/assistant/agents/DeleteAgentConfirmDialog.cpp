@@ -1,4 +1,5 @@
 #include "DeleteAgentConfirmDialog.h"
+#include "ui_DeleteAgentConfirmDialog.h"
 
 #include "AgentListItemWidget.h"
 #include "AgentListPopup.h"
@@ -6,114 +7,44 @@
 #include "frames/leaves/NinePatch_p.h"
 
 #include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QVBoxLayout>
 #include <QWindow>
 
 namespace {
 
-const char kCancelSheet[] = "QPushButton {  background: rgba(26, 26, 26, 0.05);  color: #1A1A1A;  font-size: 14px;  "
-                            "font-weight: 500;  border: none;  border-radius: 22px;  padding: 12px 16px;}"
-                            "QPushButton:hover {  background: rgba(26, 26, 26, 0.1);}"
-                            "QPushButton:pressed {  background: rgba(26, 26, 26, 0.15);}";
-const char kDeleteSheet[] = "QPushButton {  background: #F04438;  color: white;  font-size: 14px;  font-weight: 500;  "
-                            "border: none;  border-radius: 22px;  padding: 12px 16px;}"
-                            "QPushButton:hover {  background: #D92D20;}"
-                            "QPushButton:pressed {  background: #B42318;}";
-
-QWidget *paddedBar(QWidget *card, QLayout **layout, int paddingV)
+// The button fits its text in the style sheet's font, never narrower than the least width.
+void fitAnswerButton(QPushButton *button)
 {
-    auto *bar = new QWidget(card);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(
-        DeleteAgentConfirmDialog::kContentPaddingH, paddingV, DeleteAgentConfirmDialog::kContentPaddingH, paddingV);
-    *layout = row;
-    return bar;
-}
-
-QPushButton *answerButton(QWidget *parent, const QString &text, const char *sheet)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QString::fromLatin1(sheet));
     QFont font;
     font.setPixelSize(14);
     font.setWeight(QFont::Medium);
-    const int advance = QFontMetrics(font).horizontalAdvance(text) + 2 * DeleteAgentConfirmDialog::kButtonPaddingH;
+    const int advance
+        = QFontMetrics(font).horizontalAdvance(button->text()) + 2 * DeleteAgentConfirmDialog::kButtonPaddingH;
     button->setMinimumWidth(qMax(DeleteAgentConfirmDialog::kMinButtonWidth, advance));
-    button->setFixedHeight(44);
     button->setAttribute(Qt::WA_LayoutUsesWidgetRect);
-    return button;
 }
 
 } // namespace
 
-DeleteAgentConfirmDialog::DeleteAgentConfirmDialog(QWidget *parent) : QWidget(parent)
+DeleteAgentConfirmDialog::DeleteAgentConfirmDialog(QWidget *parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::DeleteAgentConfirmDialog>())
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     m_background = QPixmap(QStringLiteral(":/agentlist/images/agentlist/delete_agent_confirm_bg.png"));
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setupUi();
-}
-
-DeleteAgentConfirmDialog::~DeleteAgentConfirmDialog() = default;
-
-void DeleteAgentConfirmDialog::setupUi()
-{
-    auto *outer = new QVBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(kShadowLeft, kShadowTop, kShadowRight, kShadowBottom);
-    auto *card = new QWidget(this);
-    card->setStyleSheet(QStringLiteral("background: transparent;"));
-    outer->addWidget(card);
-    auto *cardLayout = new QVBoxLayout(card);
-    cardLayout->setSpacing(0);
-    cardLayout->setContentsMargins(0, 0, 0, 0);
-
-    QLayout *titleLayout = nullptr;
-    QWidget *titleBar = paddedBar(card, &titleLayout, kTitleBarPaddingV);
-    titleLayout->setSpacing(0);
-    m_titleLabel = new QLabel(trId("ID_AgentDeleteConfirmTitle"), titleBar);
-    m_titleLabel->setStyleSheet(
-        QStringLiteral("font-size: 16px; font-weight: 500; color: #1A1A1A; background: transparent;"));
-    m_closeBtn = new QPushButton(titleBar);
-    m_closeBtn->setFixedSize(kCloseBtnSize, kCloseBtnSize);
-    m_closeBtn->setCursor(Qt::PointingHandCursor);
-    m_closeBtn->setIcon(QIcon(agentListIcon(QStringLiteral(":/agentlist/images/agentlist/delete_agent_close.svg"))));
-    m_closeBtn->setIconSize(QSize(24, 24));
-    m_closeBtn->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; padding: 0; }"));
-    titleLayout->addWidget(m_titleLabel);
-    static_cast<QHBoxLayout *>(titleLayout)->addStretch();
-    titleLayout->addWidget(m_closeBtn);
-    cardLayout->addWidget(titleBar);
-
-    QLayout *textLayout = nullptr;
-    QWidget *textArea = paddedBar(card, &textLayout, kContentPaddingV);
-    m_contentLabel = new QLabel(trId("ID_AgentDeleteConfirmContent"), textArea);
-    m_contentLabel->setWordWrap(true);
-    m_contentLabel->setStyleSheet(
-        QStringLiteral("font-size: 14px; color: #1A1A1A; background: transparent; line-height: 22px;"));
-    m_contentLabel->setMinimumWidth(10);
-    textLayout->addWidget(m_contentLabel);
-    cardLayout->addWidget(textArea);
-    cardLayout->addStretch();
-
-    QLayout *buttonLayout = nullptr;
-    QWidget *buttonBar = paddedBar(card, &buttonLayout, kButtonBarPaddingV);
-    buttonLayout->setSpacing(kButtonSpacing);
-    m_cancelBtn = answerButton(buttonBar, trId("ID_Cancel"), kCancelSheet);
-    m_deleteBtn = answerButton(buttonBar, trId("ID_Delete"), kDeleteSheet);
-    static_cast<QHBoxLayout *>(buttonLayout)->addStretch();
-    buttonLayout->addWidget(m_cancelBtn);
-    buttonLayout->addWidget(m_deleteBtn);
-    cardLayout->addWidget(buttonBar);
-
+    m_ui->setupUi(this);
+    m_ui->titleLabel->setText(trId("ID_AgentDeleteConfirmTitle"));
+    m_ui->closeButton->setIcon(
+        QIcon(agentListIcon(QStringLiteral(":/agentlist/images/agentlist/delete_agent_close.svg"))));
+    m_ui->contentLabel->setText(trId("ID_AgentDeleteConfirmContent"));
+    m_ui->cancelButton->setText(trId("ID_Cancel"));
+    m_ui->deleteButton->setText(trId("ID_Delete"));
+    fitAnswerButton(m_ui->cancelButton);
+    fitAnswerButton(m_ui->deleteButton);
     setFixedSize(kContentWidth + kShadowLeft + kShadowRight, kMinTotalHeight);
 
     const auto answer = [this](void (DeleteAgentConfirmDialog::*signal)()) {
@@ -122,10 +53,12 @@ void DeleteAgentConfirmDialog::setupUi()
             emit(this->*signal)();
         };
     };
-    connect(m_closeBtn, &QPushButton::clicked, this, answer(&DeleteAgentConfirmDialog::cancelled));
-    connect(m_cancelBtn, &QPushButton::clicked, this, answer(&DeleteAgentConfirmDialog::cancelled));
-    connect(m_deleteBtn, &QPushButton::clicked, this, answer(&DeleteAgentConfirmDialog::confirmed));
+    connect(m_ui->closeButton, &QPushButton::clicked, this, answer(&DeleteAgentConfirmDialog::cancelled));
+    connect(m_ui->cancelButton, &QPushButton::clicked, this, answer(&DeleteAgentConfirmDialog::cancelled));
+    connect(m_ui->deleteButton, &QPushButton::clicked, this, answer(&DeleteAgentConfirmDialog::confirmed));
 }
+
+DeleteAgentConfirmDialog::~DeleteAgentConfirmDialog() = default;
 
 void DeleteAgentConfirmDialog::showCentered(QWidget *owner)
 {

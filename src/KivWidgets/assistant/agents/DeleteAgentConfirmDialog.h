@@ -5,8 +5,11 @@
 #include <QPixmap>
 #include <QWidget>
 
-class QLabel;
-class QPushButton;
+#include <memory>
+
+namespace Ui {
+class DeleteAgentConfirmDialog;
+}
 
 // Asks to confirm deleting an AI agent: an application-modal, frameless window
 // with its own shadowed background. It hides itself on every answer and does not
@@ -52,12 +55,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void setupUi();
-
-    QLabel *m_titleLabel = nullptr;
-    QPushButton *m_closeBtn = nullptr;
-    QLabel *m_contentLabel = nullptr;
-    QPushButton *m_cancelBtn = nullptr;
-    QPushButton *m_deleteBtn = nullptr;
+    std::unique_ptr<Ui::DeleteAgentConfirmDialog> m_ui;
     QPixmap m_background;
 };

@@ -2,18 +2,14 @@
 
 #include "KivLogging_p.h"
 #include "basic/PictureCache_p.h"
+#include "basic/pickers/PaintedSlider_p.h"
 
 #include <QDebug>
-#include <QMouseEvent>
 #include <QPainter>
 
 KivSliderBar::KivSliderBar(QWidget *parent) : QWidget(parent)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setMouseTracking(true);
-    setCursor(Qt::PointingHandCursor);
-    setAttribute(Qt::WA_AcceptTouchEvents);
+    PaintedSlider::initSliderWidget(this);
     setContentsMargins(0, 0, 0, 0);
     setFixedSize(153, 12);
 }
@@ -54,22 +50,10 @@ void KivSliderBar::updateState(QPoint pos)
 
 bool KivSliderBar::event(QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        m_pressed = true;
-        updateState(static_cast<QMouseEvent *>(event)->pos());
-        break;
-    case QEvent::MouseButtonRelease:
-        m_pressed = false;
+    if (PaintedSlider::followPressDrag(
+            event, m_pressed, PaintedSlider::DoubleClick::Ignored, [this](const QPoint &pos) { updateState(pos); })) {
         emit signalScaleFinish();
         update();
-        break;
-    case QEvent::MouseMove:
-        if (m_pressed)
-            updateState(static_cast<QMouseEvent *>(event)->pos());
-        break;
-    default:
-        break;
     }
     return QWidget::event(event);
 }

@@ -1,40 +1,14 @@
 #include "KivDialog.h"
+#include "ui_KivDialog.h"
 
 #include "KivLogging_p.h"
 #include "KivTitleWidget.h"
 
 #include "FramelessManager.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QPainter>
 #include <QVBoxLayout>
-
-namespace Ui {
-
-class KivDialog
-{
-public:
-    QVBoxLayout *verticalLayout = nullptr;
-    QWidget *contentPage = nullptr;
-
-    void setupUi(QDialog *form)
-    {
-        if (form->objectName().isEmpty())
-            form->setObjectName(QStringLiteral("KivDialog"));
-        form->resize(852, 485);
-        verticalLayout = new QVBoxLayout(form);
-        verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-        verticalLayout->setSpacing(0);
-        verticalLayout->setContentsMargins(0, 0, 0, 0);
-        contentPage = new QWidget(form);
-        contentPage->setObjectName(QStringLiteral("contentPage"));
-        verticalLayout->addWidget(contentPage);
-        form->setWindowTitle(QCoreApplication::translate("KivDialog", "Dialog"));
-    }
-};
-
-} // namespace Ui
 
 KivDialog::KivDialog(
     QWidget *content, const QString &title, bool showMinimizeButton, bool titleHeightToFrameless, QWidget *parent)

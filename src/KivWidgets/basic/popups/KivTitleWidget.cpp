@@ -1,6 +1,6 @@
 #include "KivTitleWidget.h"
+#include "ui_KivTitleWidget.h"
 
-#include "KivTitleWidget_p.h"
 #include "StyledBackground_p.h"
 
 #include <QIcon>

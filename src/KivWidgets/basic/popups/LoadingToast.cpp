@@ -1,108 +1,17 @@
 #include "LoadingToast.h"
+#include "ui_LoadingToast.h"
 
 #include "basic/pickers/CircularBar.h"
 
 #include "FramelessManager.h"
 #include "KivBaseUtils.h"
 
-#include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QScrollBar>
-#include <QSpacerItem>
 #include <QTextBrowser>
 #include <QWindow>
 
 #include <algorithm>
 #include <cmath>
-
-namespace Ui {
-
-class LoadingToast
-{
-public:
-    QHBoxLayout *horizontalLayout_2 = nullptr;
-    QWidget *widgetOut = nullptr;
-    QHBoxLayout *horizontalLayout_4 = nullptr;
-    QWidget *widget = nullptr;
-    QHBoxLayout *horizontalLayout = nullptr;
-    QWidget *widgetLoadingIcon = nullptr;
-    QHBoxLayout *horizontalLayout_3 = nullptr;
-    ::CircularBar *widgetLoading = nullptr;
-    QWidget *widgetSuccess = nullptr;
-    QWidget *widgetFail = nullptr;
-    QTextBrowser *textBrowserTip = nullptr;
-
-    void setupUi(QWidget *form)
-    {
-        if (form->objectName().isEmpty())
-            form->setObjectName(QStringLiteral("LoadingToast"));
-        form->resize(943, 253);
-        form->setMinimumSize(260, 64);
-        form->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        form->setStyleSheet(
-            QStringLiteral("#LoadingToast{background-color: #ffffff;}\n"
-                           "#widget{}\n"
-                           "#widgetSuccess{image: url(:/images/success_circle_right.svg);}\n"
-                           "#widgetFail{image: url(:/images/fail_circle_exclamation.svg);}\n"
-                           "#textBrowserTip{font-weight: 400; font-size: 15px; line-height: 24px; color: #232323; "
-                           "border: none; background: transparent;}"));
-        horizontalLayout_2 = box(form, "horizontalLayout_2", QMargins());
-        widgetOut = child(form, "widgetOut", QSize(100, 0), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-        horizontalLayout_4 = box(widgetOut, "horizontalLayout_4", QMargins(16, 0, 16, 0));
-        horizontalLayout_4->addItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-        widget = child(widgetOut, "widget", QSize(32, 0), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-        horizontalLayout = box(widget, "horizontalLayout", QMargins());
-        horizontalLayout->setSizeConstraint(QLayout::SetMinimumSize);
-        widgetLoadingIcon = child(widget, "widgetLoadingIcon", QSize(44, 0), QSize(44, QWIDGETSIZE_MAX));
-        horizontalLayout_3 = box(widgetLoadingIcon, "horizontalLayout_3", QMargins(0, 0, 12, 0));
-        widgetLoading = new ::CircularBar(widgetLoadingIcon);
-        widgetLoading->setObjectName(QStringLiteral("widgetLoading"));
-        widgetLoading->setMinimumSize(32, 0);
-        widgetLoading->setMaximumSize(32, 44);
-        horizontalLayout_3->addWidget(widgetLoading);
-        widgetSuccess = child(widgetLoadingIcon, "widgetSuccess", QSize(32, 0), QSize(32, 44));
-        horizontalLayout_3->addWidget(widgetSuccess);
-        widgetFail = child(widgetLoadingIcon, "widgetFail", QSize(32, 0), QSize(32, 44));
-        horizontalLayout_3->addWidget(widgetFail);
-        horizontalLayout->addWidget(widgetLoadingIcon);
-        textBrowserTip = new QTextBrowser(widget);
-        textBrowserTip->setObjectName(QStringLiteral("textBrowserTip"));
-        textBrowserTip->setMinimumSize(184, 24);
-        textBrowserTip->setMaximumSize(184, QWIDGETSIZE_MAX);
-        QFont font;
-        font.setBold(false);
-        textBrowserTip->setFont(font);
-        horizontalLayout->addWidget(textBrowserTip);
-        horizontalLayout_4->addWidget(widget);
-        horizontalLayout_4->addItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-        horizontalLayout_4->setStretch(0, 1);
-        horizontalLayout_4->setStretch(2, 1);
-        horizontalLayout_2->addWidget(widgetOut);
-        form->setWindowTitle(QCoreApplication::translate("LoadingToast", "Form"));
-        textBrowserTip->setHtml(QStringLiteral("<p>Tip</p>"));
-    }
-
-private:
-    static QHBoxLayout *box(QWidget *on, const char *name, const QMargins &margins)
-    {
-        auto *layout = new QHBoxLayout(on);
-        layout->setObjectName(QLatin1String(name));
-        layout->setSpacing(0);
-        layout->setContentsMargins(margins);
-        return layout;
-    }
-
-    static QWidget *child(QWidget *parent, const char *name, const QSize &minimum, const QSize &maximum)
-    {
-        auto *w = new QWidget(parent);
-        w->setObjectName(QLatin1String(name));
-        w->setMinimumSize(minimum);
-        w->setMaximumSize(maximum);
-        return w;
-    }
-};
-
-} // namespace Ui
 
 namespace LoadingToastSizing {
 

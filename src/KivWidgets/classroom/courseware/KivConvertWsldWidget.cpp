@@ -1,17 +1,14 @@
 #include "KivConvertWsldWidget.h"
+#include "ui_KivConvertWsldWidget.h"
 
 #include "basic/TrId.h"
 
 #include "KivTouch.h"
 
-#include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QSlider>
-#include <QSpacerItem>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <QWindow>
 #include <qdrawutil.h>
 
@@ -27,101 +24,10 @@ const char kSliderStyle[] = "QSlider::groove:horizontal {background-color: #E8E8
                             "QSlider::sub-page:horizontal {background: #009265;border-top-left-radius: 2px;border-"
                             "bottom-left-radius: 2px;}";
 
-QSpacerItem *fixedSpacer(int width, int height)
-{
-    return new QSpacerItem(width, height, QSizePolicy::Fixed, QSizePolicy::Minimum);
-}
-
 } // namespace
 
-struct KivConvertWsldWidget::Form {
-    QHBoxLayout *horizontalLayout_2 = nullptr;
-    QHBoxLayout *horizontalLayout_5 = nullptr;
-    QLabel *label_4 = nullptr;
-    QVBoxLayout *verticalLayout = nullptr;
-    QHBoxLayout *horizontalLayout_6 = nullptr;
-    QLabel *label_5 = nullptr;
-    QHBoxLayout *horizontalLayout_7 = nullptr;
-    QSlider *horizontalSlider = nullptr;
-    QHBoxLayout *horizontalLayout = nullptr;
-    QLabel *percentIndicator = nullptr;
-
-    void setupUi(QWidget *form)
-    {
-        if (form->objectName().isEmpty())
-            form->setObjectName(QStringLiteral("KivConvertWsldWidget"));
-        form->resize(349, 127);
-        form->setMinimumSize(349, 127);
-        horizontalLayout_2 = new QHBoxLayout(form);
-        horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
-        horizontalLayout_2->setSpacing(0);
-        horizontalLayout_2->setContentsMargins(20, 10, 20, 30);
-
-        horizontalLayout_5 = new QHBoxLayout;
-        horizontalLayout_5->setObjectName(QStringLiteral("horizontalLayout_5"));
-        horizontalLayout_5->setSpacing(0);
-        const QMargins defaults = horizontalLayout_5->contentsMargins();
-        horizontalLayout_5->setContentsMargins(15, defaults.top(), defaults.right(), defaults.bottom());
-        horizontalLayout_5->addItem(fixedSpacer(0, 20));
-        label_4 = new QLabel(form);
-        label_4->setObjectName(QStringLiteral("label_4"));
-        label_4->setMinimumSize(37, 40);
-        label_4->setMaximumSize(37, 40);
-        label_4->setStyleSheet(QStringLiteral("image:url(:/images/convertWsld/converting.svg);"));
-        horizontalLayout_5->addWidget(label_4);
-        horizontalLayout_5->addItem(fixedSpacer(0, 20));
-        horizontalLayout_2->addLayout(horizontalLayout_5);
-
-        verticalLayout = new QVBoxLayout;
-        verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-        verticalLayout->setSpacing(0);
-        verticalLayout->setContentsMargins(0, 14, verticalLayout->contentsMargins().right(), 14);
-
-        horizontalLayout_6 = new QHBoxLayout;
-        horizontalLayout_6->setObjectName(QStringLiteral("horizontalLayout_6"));
-        horizontalLayout_6->setSpacing(0);
-        horizontalLayout_6->addItem(fixedSpacer(11, 0));
-        label_5 = new QLabel(form);
-        label_5->setObjectName(QStringLiteral("label_5"));
-        label_5->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        label_5->setMinimumSize(0, 26);
-        label_5->setStyleSheet(QStringLiteral("font-size: 12px;\nfont-weight: 400;\ncolor: #333333;\n\n\n"));
-        label_5->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
-        label_5->setWordWrap(true);
-        horizontalLayout_6->addWidget(label_5);
-        horizontalLayout_6->addItem(fixedSpacer(5, 0));
-        verticalLayout->addLayout(horizontalLayout_6);
-
-        horizontalLayout_7 = new QHBoxLayout;
-        horizontalLayout_7->setObjectName(QStringLiteral("horizontalLayout_7"));
-        horizontalLayout_7->setSpacing(0);
-        horizontalLayout_7->addItem(fixedSpacer(11, 0));
-        horizontalSlider = new QSlider(form);
-        horizontalSlider->setObjectName(QStringLiteral("horizontalSlider"));
-        horizontalSlider->setOrientation(Qt::Horizontal);
-        horizontalSlider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        horizontalLayout_7->addWidget(horizontalSlider);
-        horizontalLayout_7->addItem(fixedSpacer(16, 0));
-        verticalLayout->addLayout(horizontalLayout_7);
-
-        horizontalLayout = new QHBoxLayout;
-        horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-        horizontalLayout->setSpacing(0);
-        horizontalLayout->addItem(fixedSpacer(11, 1));
-        percentIndicator = new QLabel(form);
-        percentIndicator->setObjectName(QStringLiteral("percentIndicator"));
-        horizontalLayout->addWidget(percentIndicator);
-        horizontalLayout->addItem(fixedSpacer(16, 0));
-        verticalLayout->addLayout(horizontalLayout);
-
-        horizontalLayout_2->addLayout(verticalLayout);
-
-        form->setWindowTitle(QCoreApplication::translate("KivConvertWsldWidget", "Form"));
-        label_5->setText(QCoreApplication::translate("KivConvertWsldWidget", "Turn to editable courseware "));
-    }
-};
-
-KivConvertWsldWidget::KivConvertWsldWidget(QWidget *parent) : QWidget(parent), m_form(std::make_unique<Form>())
+KivConvertWsldWidget::KivConvertWsldWidget(QWidget *parent)
+    : QWidget(parent), m_form(std::make_unique<Ui::KivConvertWsldWidget>())
 {
     m_form->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::Tool | Qt::NoDropShadowWindowHint);

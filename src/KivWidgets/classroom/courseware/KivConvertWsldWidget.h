@@ -10,6 +10,10 @@
 
 class QTimer;
 
+namespace Ui {
+class KivConvertWsldWidget;
+}
+
 // The progress of a document's conversion into courseware: simulated steps
 // on a slowing schedule up to 69 %, the rest run within two seconds once the
 // host reports the end. It hides when deactivated or pressed outside.
@@ -47,12 +51,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    struct Form;
-
     // A simulated step, which never goes past the schedule's end.
     void onScheduledStep();
 
-    std::unique_ptr<Form> m_form;
+    std::unique_ptr<Ui::KivConvertWsldWidget> m_form;
     double m_progress = 0;
     QVector<quint64> m_schedule;
     QTimer *m_completionTimer = nullptr;

@@ -1,4 +1,5 @@
 #include "KivCoursewarePageListView.h"
+#include "ui_KivCoursewarePageListView.h"
 
 #include "KivCoursewarePageModel.h"
 #include "KivLogging_p.h"
@@ -8,18 +9,13 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDebug>
-#include <QFrame>
 #include <QGraphicsDropShadowEffect>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
-#include <QSpacerItem>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -41,69 +37,8 @@ const char kScrollBarStyle[]
 
 } // namespace
 
-struct KivCoursewarePageListView::Form {
-    QVBoxLayout *verticalLayout = nullptr;
-    QWidget *widget = nullptr;
-    QVBoxLayout *verticalLayout_2 = nullptr;
-    QLineEdit *lineEditPageNumber = nullptr;
-    QSpacerItem *spacerAboveLine = nullptr;
-    QHBoxLayout *horizontalLayout = nullptr;
-    QFrame *line = nullptr;
-    QSpacerItem *spacerBelowLine = nullptr;
-    QListView *listView = nullptr;
-
-    void setupUi(QWidget *form)
-    {
-        if (form->objectName().isEmpty())
-            form->setObjectName(QStringLiteral("KivCoursewarePageListView"));
-        form->resize(91, 228);
-        verticalLayout = new QVBoxLayout(form);
-        verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-        verticalLayout->setSpacing(0);
-        verticalLayout->setContentsMargins(10, 10, 10, 10);
-        widget = new QWidget(form);
-        widget->setObjectName(QStringLiteral("widget"));
-        widget->setMinimumSize(71, 208);
-        widget->setStyleSheet(QStringLiteral("\tborder:none;background-color:#2F2F2F;border-radius:5px;"));
-        verticalLayout_2 = new QVBoxLayout(widget);
-        verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
-        verticalLayout_2->setSpacing(0);
-        verticalLayout_2->setContentsMargins(0, 9, 0, 8);
-        lineEditPageNumber = new QLineEdit(widget);
-        lineEditPageNumber->setObjectName(QStringLiteral("lineEditPageNumber"));
-        lineEditPageNumber->setMinimumSize(0, 16);
-        lineEditPageNumber->setMaximumHeight(18);
-        lineEditPageNumber->setStyleSheet(QStringLiteral("padding-top:3px;\npadding-bottom:3px;"));
-        verticalLayout_2->addWidget(lineEditPageNumber);
-        spacerAboveLine = new QSpacerItem(20, 4, QSizePolicy::Minimum, QSizePolicy::Fixed);
-        verticalLayout_2->addItem(spacerAboveLine);
-        horizontalLayout = new QHBoxLayout;
-        horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-        horizontalLayout->setSpacing(0);
-        horizontalLayout->addItem(new QSpacerItem(40, 1, QSizePolicy::Expanding, QSizePolicy::Minimum));
-        line = new QFrame(widget);
-        line->setObjectName(QStringLiteral("line"));
-        line->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        line->setMinimumSize(44, 1);
-        line->setMaximumSize(44, 1);
-        line->setFrameShape(QFrame::HLine);
-        line->setFrameShadow(QFrame::Sunken);
-        horizontalLayout->addWidget(line);
-        horizontalLayout->addItem(new QSpacerItem(40, 1, QSizePolicy::Expanding, QSizePolicy::Minimum));
-        verticalLayout_2->addLayout(horizontalLayout);
-        spacerBelowLine = new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
-        verticalLayout_2->addItem(spacerBelowLine);
-        listView = new QListView(widget);
-        listView->setObjectName(QStringLiteral("listView"));
-        listView->setStyleSheet(QStringLiteral("border:0px;"));
-        verticalLayout_2->addWidget(listView);
-        verticalLayout->addWidget(widget);
-        form->setWindowTitle(QCoreApplication::translate("KivCoursewarePageListView", "Form"));
-    }
-};
-
 KivCoursewarePageListView::KivCoursewarePageListView(QWidget *parent)
-    : QWidget(parent), m_form(std::make_unique<Form>())
+    : QWidget(parent), m_form(std::make_unique<Ui::KivCoursewarePageListView>())
 {
     m_form->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::Tool);

@@ -11,6 +11,10 @@ class KivCoursewarePageItem;
 class KivCoursewarePageModel;
 class QModelIndex;
 
+namespace Ui {
+class KivCoursewarePageListView;
+}
+
 // The dark pop-up of a courseware document's pages: a number box to jump to
 // a page and the list of page numbers with the current one lit.
 class KIVWIDGETS_EXPORT KivCoursewarePageListView : public QWidget
@@ -47,13 +51,11 @@ private slots:
     void onLineEditTextChanged(const QString &text);
 
 private:
-    struct Form;
-
     void skipPage();
     void selectRow(int row);
     static bool isTabletClass();
 
-    std::unique_ptr<Form> m_form;
+    std::unique_ptr<Ui::KivCoursewarePageListView> m_form;
     QMargins m_margins { 12, 10, 12, 14 };
     KivCoursewarePageModel *m_model = nullptr;
     KivCoursewarePageItem *m_delegate = nullptr;

@@ -1,19 +1,16 @@
 #include "LMSLessonDurationSelectWidget.h"
 #include "KivLogging_p.h"
-#include "LMSFormLayout_p.h"
+#include "ui_LMSLessonDurationSelectWidget.h"
 
 #include "basic/TrId.h"
 
 #include "KivGesture.h"
 #include "LMSStartTimeDurationItemDelegate.h"
 
-#include <QCoreApplication>
 #include <QDebug>
-#include <QHBoxLayout>
 #include <QListView>
 #include <QStandardItemModel>
 #include <QTextBrowser>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -24,15 +21,6 @@ constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerDay = 86400;
 // The last minute row starts 55 minutes into its hour.
 constexpr int kLastMinuteRowOffset = 3300;
-constexpr int kListWidth = 130;
-constexpr int kTipHeight = 60;
-constexpr int kMaxSize = 16777215;
-
-const char kStyleSheet[] = "#LMSLessonDurationSelectWidget{\nbackground-color:red;\n}\nQWidget{\nbackground-color:"
-                           "white;\n}\nQListView{\nborder:1px solid #f4f4f4;\n}\n\nQListView#listViewHour,\nQListView#"
-                           "listViewMin\n{\npadding-top: 8px;\npadding-bottom: 10px;\nborder-top: none;\nborder-"
-                           "bottom: none;\n}\n\nQListView#listViewHour::item,\nQListView#listViewMin::item\n{\nheight:"
-                           "30px;\n}\n\nQTextBrowser{\nborder:none;\ncolor:#999999;\n}";
 
 const char kTipFormat[] = "%1<a href=\"#upgrade\" style='color: #009265;text-decoration: none;'>%2&nbsp;</a>%3";
 
@@ -43,72 +31,8 @@ int podValue(const QModelIndex &index)
 
 } // namespace
 
-struct LMSLessonDurationSelectWidget::Form {
-    QHBoxLayout *horizontalLayout = nullptr;
-    QWidget *widget = nullptr;
-    QVBoxLayout *verticalLayout = nullptr;
-    QWidget *widgetDurationSelect = nullptr;
-    QHBoxLayout *horizontalLayout_2 = nullptr;
-    QListView *listViewHour = nullptr;
-    QListView *listViewMin = nullptr;
-    QWidget *widgetLimitedUserTip = nullptr;
-    QHBoxLayout *horizontalLayout_3 = nullptr;
-    QTextBrowser *textBrowser = nullptr;
-
-    void setupUi(QWidget *form)
-    {
-        if (form->objectName().isEmpty())
-            form->setObjectName(QStringLiteral("LMSLessonDurationSelectWidget"));
-        form->resize(552, 411);
-        form->setStyleSheet(QString::fromUtf8(kStyleSheet));
-        horizontalLayout = tightLayout<QHBoxLayout>(form, "horizontalLayout");
-        widget = new QWidget(form);
-        widget->setObjectName(QStringLiteral("widget"));
-        widget->setMinimumSize(261, 280);
-        widget->setMaximumSize(261, 280);
-        verticalLayout = tightLayout<QVBoxLayout>(widget, "verticalLayout");
-        widgetDurationSelect = new QWidget(widget);
-        widgetDurationSelect->setObjectName(QStringLiteral("widgetDurationSelect"));
-        widgetDurationSelect->setMinimumSize(0, 220);
-        widgetDurationSelect->setMaximumSize(kMaxSize, 280);
-        horizontalLayout_2 = tightLayout<QHBoxLayout>(widgetDurationSelect, "horizontalLayout_2");
-        listViewHour = makeList(widgetDurationSelect, QStringLiteral("listViewHour"));
-        listViewMin = makeList(widgetDurationSelect, QStringLiteral("listViewMin"));
-        verticalLayout->addWidget(widgetDurationSelect);
-        widgetLimitedUserTip = new QWidget(widget);
-        widgetLimitedUserTip->setObjectName(QStringLiteral("widgetLimitedUserTip"));
-        widgetLimitedUserTip->setMinimumSize(0, kTipHeight);
-        widgetLimitedUserTip->setMaximumSize(kMaxSize, kTipHeight);
-        horizontalLayout_3 = new QHBoxLayout(widgetLimitedUserTip);
-        horizontalLayout_3->setObjectName(QStringLiteral("horizontalLayout_3"));
-        horizontalLayout_3->setSpacing(0);
-        horizontalLayout_3->setContentsMargins(16, 8, 16, 8);
-        textBrowser = new QTextBrowser(widgetLimitedUserTip);
-        textBrowser->setObjectName(QStringLiteral("textBrowser"));
-        QFont font;
-        font.setPointSize(9);
-        textBrowser->setFont(font);
-        textBrowser->setOpenLinks(false);
-        horizontalLayout_3->addWidget(textBrowser);
-        verticalLayout->addWidget(widgetLimitedUserTip);
-        horizontalLayout->addWidget(widget);
-        form->setWindowTitle(QCoreApplication::translate("LMSLessonDurationSelectWidget", "Form"));
-    }
-
-    QListView *makeList(QWidget *parent, const QString &name)
-    {
-        auto *list = new QListView(parent);
-        list->setObjectName(name);
-        list->setMinimumSize(kListWidth, 0);
-        list->setMaximumSize(kListWidth, kMaxSize);
-        list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        horizontalLayout_2->addWidget(list);
-        return list;
-    }
-};
-
 LMSLessonDurationSelectWidget::LMSLessonDurationSelectWidget(QWidget *parent)
-    : QWidget(parent), m_form(std::make_unique<Form>())
+    : QWidget(parent), m_form(std::make_unique<Ui::LMSLessonDurationSelectWidget>())
 {
     m_form->setupUi(this);
     m_form->textBrowser->setReadOnly(true);

@@ -12,6 +12,10 @@ class QListView;
 class QStandardItem;
 class QStandardItemModel;
 
+namespace Ui {
+class LMSLessonDurationSelectWidget;
+}
+
 // The hours-and-minutes picker of a lesson's duration. Rows outside the
 // host's range are disabled and drawn greyed; below a day's limit a tip names
 // the longest duration and offers an upgrade link.
@@ -40,8 +44,6 @@ signals:
     void sigClickedUnusableDurationItem(bool isHour);
 
 private:
-    struct Form;
-
     QVariant makeVariant(int value, bool isHour) const;
     void setCurrentIndex(int value, bool isHour);
     void updateModelItemSelectableState();
@@ -50,7 +52,7 @@ private:
     bool isMinuteOffsetUsable(int seconds, int limit) const;
     static void makeRowCurrent(QListView *list, int row);
 
-    std::unique_ptr<Form> m_form;
+    std::unique_ptr<Ui::LMSLessonDurationSelectWidget> m_form;
     LMSStartTimeDurationItemDelegate *m_hourDelegate = nullptr;
     LMSStartTimeDurationItemDelegate *m_minuteDelegate = nullptr;
     QStandardItemModel *m_hourModel = nullptr;

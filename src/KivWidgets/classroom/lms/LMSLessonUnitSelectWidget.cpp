@@ -1,5 +1,5 @@
 #include "LMSLessonUnitSelectWidget.h"
-#include "LMSFormLayout_p.h"
+#include "ui_LMSLessonUnitSelectWidget.h"
 
 #include "basic/TrId.h"
 
@@ -7,22 +7,11 @@
 #include "LMSUnitItemDelegate.h"
 #include "OpaqueCommonPod.h"
 
-#include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QListView>
 #include <QPushButton>
 #include <QStandardItemModel>
-#include <QVBoxLayout>
 
 namespace {
-
-const char kStyleSheet[] = "#LMSLessonDurationSelectWidget{\nbackground-color:red;\n}\nQWidget{\nbackground-color:"
-                           "white;\n}\nQListView{\nborder:none;\n}\n\nQListView#listViewHour,\nQListView#listViewMin\n{"
-                           "\npadding-top: 8px;\npadding-bottom: 10px;\nborder-top: none;\nborder-bottom: none;\n}\n\n"
-                           "QListView#listViewHour::item,\nQListView#listViewMin::item\n{\nheight:30px;\n}\n\n"
-                           "QTextBrowser{\nborder:none;\ncolor:#999999;\n}\n\nQPushButton{\n\tborder:none;\n\tpadding-"
-                           "left: 20px;\n\ttext-align:left;\n\theight:34px;\n\tcolor:#1A1A1A;\n\tfont-size:13px;\n}\n"
-                           "QPushButton::hover{\n\tbackground-color:#F0F0F0;\n}";
 
 QSharedPointer<OpaqueCommonPod> rowPod(const QStandardItem *item)
 {
@@ -32,43 +21,8 @@ QSharedPointer<OpaqueCommonPod> rowPod(const QStandardItem *item)
 
 } // namespace
 
-struct LMSLessonUnitSelectWidget::Form {
-    QHBoxLayout *horizontalLayout = nullptr;
-    QWidget *widget = nullptr;
-    QVBoxLayout *verticalLayout = nullptr;
-    QListView *listViewUnit = nullptr;
-    QPushButton *pushButton_2 = nullptr;
-    QPushButton *pushButton = nullptr;
-
-    void setupUi(QWidget *form)
-    {
-        if (form->objectName().isEmpty())
-            form->setObjectName(QStringLiteral("LMSLessonUnitSelectWidget"));
-        form->resize(566, 415);
-        form->setStyleSheet(QString::fromUtf8(kStyleSheet));
-        horizontalLayout = tightLayout<QHBoxLayout>(form, "horizontalLayout");
-        widget = new QWidget(form);
-        widget->setObjectName(QStringLiteral("widget"));
-        verticalLayout = tightLayout<QVBoxLayout>(widget, "verticalLayout");
-        listViewUnit = new QListView(widget);
-        listViewUnit->setObjectName(QStringLiteral("listViewUnit"));
-        listViewUnit->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        verticalLayout->addWidget(listViewUnit);
-        pushButton_2 = new QPushButton(widget);
-        pushButton_2->setObjectName(QStringLiteral("pushButton_2"));
-        verticalLayout->addWidget(pushButton_2);
-        pushButton = new QPushButton(widget);
-        pushButton->setObjectName(QStringLiteral("pushButton"));
-        verticalLayout->addWidget(pushButton);
-        horizontalLayout->addWidget(widget);
-        form->setWindowTitle(QCoreApplication::translate("LMSLessonUnitSelectWidget", "Form"));
-        pushButton_2->setText(QCoreApplication::translate("LMSLessonUnitSelectWidget", "无单元主题"));
-        pushButton->setText(QCoreApplication::translate("LMSLessonUnitSelectWidget", "+单元主题"));
-    }
-};
-
 LMSLessonUnitSelectWidget::LMSLessonUnitSelectWidget(QWidget *parent)
-    : QWidget(parent), m_form(std::make_unique<Form>())
+    : QWidget(parent), m_form(std::make_unique<Ui::LMSLessonUnitSelectWidget>())
 {
     m_form->setupUi(this);
     QListView *list = m_form->listViewUnit;

@@ -15,6 +15,10 @@ class QModelIndex;
 class QStandardItem;
 class QStandardItemModel;
 
+namespace Ui {
+class LMSLessonUnitSelectWidget;
+}
+
 // The list of a course's units (or of categories) a lesson is filed under,
 // with a no-unit and an add-unit button under it. A click on a row reports it
 // as a fresh unit record and as a category name.
@@ -43,13 +47,11 @@ signals:
     void sigNotUnitClicked();
 
 private:
-    struct Form;
-
     static QVariant makeVariant(qint64 id, const QString &name);
     template <typename Record> void fill(const QVector<QSharedPointer<Record>> &records);
     void onRowClicked(const QModelIndex &index);
 
-    std::unique_ptr<Form> m_form;
+    std::unique_ptr<Ui::LMSLessonUnitSelectWidget> m_form;
     QStandardItemModel *m_model = nullptr;
     int m_defaultUnit = 0;
     LMSUnitItemDelegate *m_delegate = nullptr;

@@ -1,6 +1,8 @@
 #include "frames/leaves/KivPrettyMenu.h"
 #include "frames/leaves/NinePatch_p.h"
 
+#include "basic/PaintedMenu_p.h"
+
 #include <QAction>
 #include <QCursor>
 #include <QFontMetrics>
@@ -25,12 +27,8 @@ KivPrettyMenu::KivPrettyMenu(QWidget *parent)
     : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint),
       m_shadow(QStringLiteral(":/common/images/common/menu_shadow.png"))
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    PaintedMenu::initMenuWidget(this, 12);
     setAttribute(Qt::WA_DeleteOnClose);
-    setMouseTracking(true);
-    QFont f = font();
-    f.setPixelSize(12);
-    setFont(f);
 }
 
 QAction *KivPrettyMenu::addAction(
@@ -42,12 +40,8 @@ QAction *KivPrettyMenu::addAction(
 QAction *KivPrettyMenu::addAction(
     const QIcon &icon, const QString &text, QObject *receiver, const char *member, const QKeySequence &shortcut)
 {
-    auto *action = new QAction(text, this);
+    QAction *action = PaintedMenu::newCheckableAction(this, text, receiver, member, shortcut);
     action->setIcon(icon);
-    action->setShortcut(shortcut);
-    action->setCheckable(true);
-    if (receiver && member)
-        connect(action, SIGNAL(triggered(bool)), receiver, member, Qt::QueuedConnection);
     m_actions.append(action);
     adjustSize();
     return action;

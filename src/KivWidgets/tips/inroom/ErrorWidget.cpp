@@ -1,55 +1,14 @@
 #include "tips/inroom/ErrorWidget.h"
+#include "ui_ErrorWidget.h"
 
 #include "basic/TrId.h"
 
 #include <QFile>
-#include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QSpacerItem>
 #include <QStyleOption>
 
-struct ErrorWidgetUi {
-    QGridLayout *gridLayout = nullptr;
-    QLabel *label_errPicture = nullptr;
-    QSpacerItem *verticalSpacerBottom = nullptr;
-    QSpacerItem *verticalSpacerTop = nullptr;
-    QLabel *label_errorHint = nullptr;
-
-    void setupUi(QWidget *form)
-    {
-        if (form->objectName().isEmpty())
-            form->setObjectName(QStringLiteral("ErrorWidget"));
-        form->resize(526, 385);
-        form->setWindowTitle(QStringLiteral("Form"));
-
-        gridLayout = new QGridLayout(form);
-        gridLayout->setObjectName(QStringLiteral("gridLayout"));
-        gridLayout->setContentsMargins(0, 0, 0, 0);
-
-        verticalSpacerTop = new QSpacerItem(20, 61, QSizePolicy::Minimum, QSizePolicy::Expanding);
-        gridLayout->addItem(verticalSpacerTop, 0, 0);
-
-        label_errPicture = new QLabel(form);
-        label_errPicture->setObjectName(QStringLiteral("label_errPicture"));
-        label_errPicture->setMinimumSize(101, 38);
-        label_errPicture->setMaximumSize(10000, 38);
-        label_errPicture->setAlignment(Qt::AlignCenter);
-        gridLayout->addWidget(label_errPicture, 1, 0);
-
-        label_errorHint = new QLabel(form);
-        label_errorHint->setObjectName(QStringLiteral("label_errorHint"));
-        label_errorHint->setText(QStringLiteral("load error!"));
-        label_errorHint->setAlignment(Qt::AlignCenter);
-        label_errorHint->setWordWrap(true);
-        gridLayout->addWidget(label_errorHint, 2, 0);
-
-        verticalSpacerBottom = new QSpacerItem(20, 62, QSizePolicy::Minimum, QSizePolicy::Expanding);
-        gridLayout->addItem(verticalSpacerBottom, 3, 0);
-    }
-};
-
-ErrorWidget::ErrorWidget(QWidget *parent) : QWidget(parent), m_ui(new ErrorWidgetUi)
+ErrorWidget::ErrorWidget(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::ErrorWidget>())
 {
     m_ui->setupUi(this);
     connect(m_ui->label_errorHint, &QLabel::linkActivated, this, &ErrorWidget::onLinkActivated);

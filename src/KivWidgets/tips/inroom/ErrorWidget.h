@@ -6,7 +6,9 @@
 
 #include <memory>
 
-struct ErrorWidgetUi;
+namespace Ui {
+class ErrorWidget;
+}
 
 // Stands in for content that failed to load: a picture row, a grey hint and
 // optionally a reload link. Picture and look come from the theme's style sheet.
@@ -39,5 +41,5 @@ private slots:
     void onLinkActivated(const QString &link);
 
 private:
-    std::unique_ptr<ErrorWidgetUi> m_ui;
+    std::unique_ptr<Ui::ErrorWidget> m_ui;
 };

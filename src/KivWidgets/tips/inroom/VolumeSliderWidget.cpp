@@ -2,8 +2,8 @@
 
 #include "KivLogging_p.h"
 #include "basic/PictureCache_p.h"
+#include "basic/pickers/PaintedSlider_p.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QtDebug>
 
@@ -16,11 +16,7 @@ constexpr int kValuePixelSize = 12;
 
 VolumeSliderWidget::VolumeSliderWidget(QWidget *parent) : QWidget(parent)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setMouseTracking(true);
-    setCursor(Qt::PointingHandCursor);
-    setAttribute(Qt::WA_AcceptTouchEvents);
+    PaintedSlider::initSliderWidget(this);
 }
 
 void VolumeSliderWidget::setCurrentValue(int value)
@@ -94,24 +90,10 @@ int VolumeSliderWidget::getCurrentOffset() const
 
 bool VolumeSliderWidget::event(QEvent *event)
 {
-    switch (event->type()) {
     // The second press of a quick pair arrives as a double click.
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        m_pressed = true;
-        updateState(static_cast<QMouseEvent *>(event)->pos());
-        break;
-    case QEvent::MouseButtonRelease:
-        m_pressed = false;
+    if (PaintedSlider::followPressDrag(
+            event, m_pressed, PaintedSlider::DoubleClick::Presses, [this](const QPoint &pos) { updateState(pos); }))
         update();
-        break;
-    case QEvent::MouseMove:
-        if (m_pressed)
-            updateState(static_cast<QMouseEvent *>(event)->pos());
-        break;
-    default:
-        break;
-    }
     return QWidget::event(event);
 }
 

@@ -1,4 +1,5 @@
 #include "tips/notices/KivSingleBtnTipDialog.h"
+#include "ui_KivSingleBtnTipDialog.h"
 
 #include "KivLogging_p.h"
 #include "basic/PictureCache_p.h"
@@ -11,7 +12,6 @@
 #include <QDebug>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -20,7 +20,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <QWindow>
 #include <qdrawutil.h>
 
@@ -56,146 +55,74 @@ KivTipDialogLayout kivTipDialogLayout(int measuredBodyHeight, int heightLimit, i
     return layout;
 }
 
-KivSingleBtnTipDialog::KivSingleBtnTipDialog(QWidget *parent) : QWidget(parent)
+KivSingleBtnTipDialog::KivSingleBtnTipDialog(QWidget *parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::KivSingleBtnTipDialog>())
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DeleteOnClose);
     m_background = QPixmap(QStringLiteral(":/kiv_tip_dialog/images/kiv_tip_dialog/tip_dialog_bg.png"));
-    setupUi();
+    m_ui->setupUi(this);
+    m_ui->panel->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    m_ui->scrollArea->setAttribute(Qt::WA_TranslucentBackground);
+    m_ui->scrollArea->viewport()->setAutoFillBackground(false);
+    m_ui->confirmButton->setText(trId("ID_Iknow"));
+    updateButtonSize();
+    connect(m_ui->closeButton, &QPushButton::clicked, this, &KivSingleBtnTipDialog::onCloseClicked);
+    connect(m_ui->confirmButton, &QPushButton::clicked, this, &KivSingleBtnTipDialog::onCloseClicked);
+    setFixedWidth(kWindowWidth);
 }
 
 KivSingleBtnTipDialog::~KivSingleBtnTipDialog() = default;
 
-void KivSingleBtnTipDialog::setupUi()
-{
-    auto *root = new QVBoxLayout(this);
-    root->setSpacing(0);
-    root->setContentsMargins(kShadowLeft, kShadowTop, kShadowRight, kShadowBottom);
-
-    auto *panel = new QWidget(this);
-    panel->setFixedWidth(kContentWidth);
-    panel->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-    panel->setStyleSheet(QStringLiteral("background: transparent;"));
-    root->addWidget(panel);
-
-    auto *panelLayout = new QVBoxLayout(panel);
-    panelLayout->setContentsMargins(kHPad, kPadTop, kHPad, kPadBottom);
-    panelLayout->setSpacing(kGapTitleBody);
-
-    auto *header = new QWidget(panel);
-    header->setFixedHeight(kHeaderHeight);
-    header->setStyleSheet(QStringLiteral("background: transparent;"));
-    auto *headerLayout = new QHBoxLayout(header);
-    headerLayout->setContentsMargins(10, 0, 0, 0);
-    headerLayout->setSpacing(8);
-
-    m_titleLabel = new QLabel(header);
-    m_titleLabel->setWordWrap(false);
-    m_titleLabel->setStyleSheet(
-        QStringLiteral("color: #FFFFFF;font-size: 24px;font-weight: 600;background: transparent;"));
-    m_titleLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    headerLayout->addWidget(m_titleLabel, 1, Qt::AlignLeft | Qt::AlignBottom);
-
-    m_closeButton = new QPushButton(header);
-    m_closeButton->setFixedSize(kCloseBtnSize, kCloseBtnSize);
-    m_closeButton->setCursor(Qt::PointingHandCursor);
-    m_closeButton->setStyleSheet(QStringLiteral("QPushButton {  border: none;  background: transparent;  "
-                                                "image: url(:/kiv_tip_dialog/images/kiv_tip_dialog/close_btn.svg);}"));
-    headerLayout->addWidget(m_closeButton, 0, Qt::AlignVCenter);
-    panelLayout->addWidget(header);
-
-    auto *body = new QWidget(panel);
-    m_bodyLayout = new QVBoxLayout(body);
-    m_bodyLayout->setContentsMargins(kBodyHPad, 0, kBodyHPad, 0);
-    m_bodyLayout->setSpacing(kGapBodyBtn);
-    panelLayout->addWidget(body);
-
-    m_bodyLabel = new QLabel;
-    m_bodyLabel->setWordWrap(true);
-    m_bodyLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    m_bodyLabel->setStyleSheet(QStringLiteral("color: #E6E6E6;font-size: 18px;background: transparent;"));
-    m_bodyLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-
-    m_scrollArea = new QScrollArea(body);
-    m_scrollArea->setFrameShape(QFrame::NoFrame);
-    m_scrollArea->setWidgetResizable(false);
-    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scrollArea->setAttribute(Qt::WA_TranslucentBackground);
-    m_scrollArea->viewport()->setAutoFillBackground(false);
-    m_scrollArea->setStyleSheet(QStringLiteral("QScrollArea { border: none; background: transparent; }"
-                                               "QScrollArea > QWidget > QWidget { background: transparent; }"));
-    m_scrollArea->setWidget(m_bodyLabel);
-    m_bodyLayout->addWidget(m_scrollArea);
-
-    m_confirmButton = new QPushButton(trId("ID_Iknow"), panel);
-    m_confirmButton->setFixedHeight(kBtnHeight);
-    m_confirmButton->setCursor(Qt::PointingHandCursor);
-    m_confirmButton->setStyleSheet(QStringLiteral("QPushButton {   background: #2EE066;   color: #000000;   "
-                                                  "border: none;   border-radius: 24px;   font-size: 18px;   "
-                                                  "font-weight: 600;}QPushButton:hover { background: #29CC5A; }"
-                                                  "QPushButton:pressed { background: #22B84E; }"));
-    updateButtonSize();
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->setContentsMargins(0, 0, 0, 0);
-    buttonRow->addStretch();
-    buttonRow->addWidget(m_confirmButton);
-    buttonRow->addStretch();
-    m_bodyLayout->addLayout(buttonRow);
-
-    connect(m_closeButton, &QPushButton::clicked, this, &KivSingleBtnTipDialog::onCloseClicked);
-    connect(m_confirmButton, &QPushButton::clicked, this, &KivSingleBtnTipDialog::onCloseClicked);
-    setFixedWidth(kWindowWidth);
-}
-
 void KivSingleBtnTipDialog::setTitle(const QString &title)
 {
-    m_titleLabel->setText(title);
+    m_ui->titleLabel->setText(title);
 }
 
 void KivSingleBtnTipDialog::setContent(const QString &content)
 {
-    if (m_bodyLabel->text() != content)
-        m_bodyLabel->setText(content);
+    if (m_ui->bodyLabel->text() != content)
+        m_ui->bodyLabel->setText(content);
 }
 
 void KivSingleBtnTipDialog::updateButtonSize()
 {
     // The style sheet's font decides the text's width.
-    m_confirmButton->ensurePolished();
-    const QFontMetrics metrics(m_confirmButton->font());
-    m_confirmButton->setFixedWidth(metrics.horizontalAdvance(m_confirmButton->text()) + 2 * kBtnPadH);
+    m_ui->confirmButton->ensurePolished();
+    const QFontMetrics metrics(m_ui->confirmButton->font());
+    m_ui->confirmButton->setFixedWidth(metrics.horizontalAdvance(m_ui->confirmButton->text()) + 2 * kBtnPadH);
 }
 
 int KivSingleBtnTipDialog::measureBodyHeight(int textWidth) const
 {
-    const QFontMetrics metrics(m_bodyLabel->font());
+    const QFontMetrics metrics(m_ui->bodyLabel->font());
     const QRect bounds = metrics.boundingRect(QRect(0, 0, qMax(textWidth, 1), 16777215),
-        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_bodyLabel->text());
+        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_ui->bodyLabel->text());
     return qMax(bounds.height(), metrics.height());
 }
 
 void KivSingleBtnTipDialog::updateDialogLayout(QScreen *screen)
 {
     ensurePolished();
-    m_bodyLabel->ensurePolished();
+    m_ui->bodyLabel->ensurePolished();
     const int screenHeight = screen ? screen->availableGeometry().height() : kNoScreenHeight;
     const int limit = kivTipDialogHeightLimit(screenHeight);
-    const int least = kLeastVisibleBodyLines * QFontMetrics(m_bodyLabel->font()).lineSpacing();
+    const int least = kLeastVisibleBodyLines * QFontMetrics(m_ui->bodyLabel->font()).lineSpacing();
     int textWidth = kBodyTextWidth;
     KivTipDialogLayout layout = kivTipDialogLayout(measureBodyHeight(textWidth), limit, least);
     if (layout.scrollRequired) {
-        textWidth = qMax(1, kBodyTextWidth - m_scrollArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+        textWidth = qMax(1, kBodyTextWidth - m_ui->scrollArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
         layout = kivTipDialogLayout(measureBodyHeight(textWidth), limit, least);
     }
-    m_bodyLabel->setFixedSize(textWidth, layout.naturalBodyHeight);
-    m_scrollArea->setFixedHeight(layout.bodyViewportHeight);
-    m_scrollArea->setVerticalScrollBarPolicy(layout.scrollRequired ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    m_scrollArea->verticalScrollBar()->setValue(0);
+    m_ui->bodyLabel->setFixedSize(textWidth, layout.naturalBodyHeight);
+    m_ui->scrollArea->setFixedHeight(layout.bodyViewportHeight);
+    m_ui->scrollArea->setVerticalScrollBarPolicy(
+        layout.scrollRequired ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    m_ui->scrollArea->verticalScrollBar()->setValue(0);
     setFixedSize(kWindowWidth, layout.windowHeight);
     qCInfo(lcKivTips) << "[KivSingleBtnTipDialog] layout"
-                      << "text_length=" << m_bodyLabel->text().length()
+                      << "text_length=" << m_ui->bodyLabel->text().length()
                       << "natural_body_height=" << layout.naturalBodyHeight
                       << "body_viewport_height=" << layout.bodyViewportHeight << "window_height=" << layout.windowHeight
                       << "scroll_required=" << layout.scrollRequired;

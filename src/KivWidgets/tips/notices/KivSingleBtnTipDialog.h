@@ -7,11 +7,13 @@
 #include <QRect>
 #include <QWidget>
 
-class QLabel;
-class QPushButton;
+#include <memory>
+
 class QScreen;
-class QScrollArea;
-class QVBoxLayout;
+
+namespace Ui {
+class KivSingleBtnTipDialog;
+}
 
 // Frameless, window-modal tip in the dark look: a title, a body that scrolls
 // when it is too tall for the screen, a close cross and one "I know" button.
@@ -68,7 +70,6 @@ private:
     static constexpr int kPadBottom = 24;
     static constexpr int kCloseBtnSize = 40;
 
-    void setupUi();
     void updateButtonSize();
     void updateDialogLayout(QScreen *screen);
     int measureBodyHeight(int textWidth) const;
@@ -80,12 +81,7 @@ private:
     void schedulePresentationCheck(int generation, bool retryAllowed);
     bool hasValidPresentation() const;
 
-    QLabel *m_titleLabel = nullptr;
-    QLabel *m_bodyLabel = nullptr;
-    QPushButton *m_closeButton = nullptr;
-    QPushButton *m_confirmButton = nullptr;
-    QScrollArea *m_scrollArea = nullptr;
-    QVBoxLayout *m_bodyLayout = nullptr;
+    std::unique_ptr<Ui::KivSingleBtnTipDialog> m_ui;
     QPixmap m_background;
     bool m_nativeWindowReady = false;
     bool m_closing = false;
