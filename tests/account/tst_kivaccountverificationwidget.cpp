@@ -494,7 +494,9 @@ void TestKivAccountVerificationWidget::noNeedToVerifyAgainAcceptsTheDialog()
         if (tipSeen.isEmpty())
             tipSeen = tipText();
     });
-    KivTest::whenModal<QWidget>(this, [&](QWidget *modal) {
+    // The answers go with this test, whatever they did not get to see.
+    QObject scope;
+    KivTest::whenModal<QWidget>(&scope, [&](QWidget *modal) {
         auto *page = modal->findChild<KivAccountVerificationWidget *>();
         QVERIFY(page);
         Parts parts(page);
@@ -504,7 +506,7 @@ void TestKivAccountVerificationWidget::noNeedToVerifyAgainAcceptsTheDialog()
         watch.start(10);
     });
     // Closes the dialog should the reply never come.
-    QTimer::singleShot(KivTest::kWaitMs, this, [] {
+    QTimer::singleShot(KivTest::kWaitMs, &scope, [] {
         if (QWidget *modal = QApplication::activeModalWidget())
             modal->close();
     });
@@ -643,7 +645,8 @@ void TestKivAccountVerificationWidget::prefillFromAccountInfo()
     QFETCH(QString, number);
     QFETCH(bool, editable);
     bool checked = false;
-    KivTest::whenModal<QWidget>(this, [&](QWidget *modal) {
+    QObject scope;
+    KivTest::whenModal<QWidget>(&scope, [&](QWidget *modal) {
         auto *page = modal->findChild<KivAccountVerificationWidget *>();
         QVERIFY(page);
         QCOMPARE(page->size(), QSize(280, 278));
@@ -664,7 +667,8 @@ void TestKivAccountVerificationWidget::titlesPerScenario()
 {
     QStringList titles;
     for (int type = 0; type <= 4; ++type) {
-        KivTest::whenModal<KivCustomNormalDialog>(this, [&](KivCustomNormalDialog *dialog) {
+        QObject scope;
+        KivTest::whenModal<KivCustomNormalDialog>(&scope, [&](KivCustomNormalDialog *dialog) {
             auto *page = dialog->findChild<KivAccountVerificationWidget *>();
             titles.append(page->getTitleText());
             QCOMPARE(dialog->property("PropertyStyle_Tembrix"), QVariant());

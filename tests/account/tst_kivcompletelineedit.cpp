@@ -3,6 +3,7 @@
 #include "account/KivZoneModel.h"
 
 #include "KivSettings.h"
+#include "KivTestUtils.h"
 #include "MessageCapture.h"
 
 #include <QGuiApplication>
@@ -59,9 +60,9 @@ struct Stage {
     }
 };
 
-void waitSuppression()
+bool waitSuppression(const KivCompleteLineEdit *edit)
 {
-    QTest::qWait(KivCompleteLineEdit::kSuppressMs + 50);
+    return KivTest::waitTimersFired(edit, KivCompleteLineEdit::kSuppressMs);
 }
 
 } // namespace
@@ -136,7 +137,7 @@ void TestKivCompleteLineEdit::filterBoxNarrowsTheList()
     QFETCH(bool, empty);
     Stage stage(m_model.get());
     stage.open();
-    waitSuppression();
+    QVERIFY(waitSuppression(stage.edit));
     stage.filterBox()->setText(filter);
 
     QString needle = filter;
@@ -177,7 +178,7 @@ void TestKivCompleteLineEdit::unknownTextShowsTheFallback()
     Stage stage(m_model.get());
     stage.edit->setText(QStringLiteral("+4"));
     QCOMPARE(stage.edit->text(), QStringLiteral("+86"));
-    waitSuppression();
+    QVERIFY(waitSuppression(stage.edit));
     stage.edit->setText(QStringLiteral("+44"));
     QCOMPARE(stage.edit->text(), QStringLiteral("+44"));
 }
@@ -227,7 +228,7 @@ void TestKivCompleteLineEdit::downOnTheLastRowChangesNothing()
 {
     Stage stage(m_model.get());
     stage.open();
-    waitSuppression();
+    QVERIFY(waitSuppression(stage.edit));
     QListView *list = stage.edit->popup();
     const int last = stage.shown()->rowCount() - 1;
     list->setCurrentIndex(stage.shown()->index(last, 0));
@@ -247,7 +248,7 @@ void TestKivCompleteLineEdit::returnOnAHeaderKeepsThePopupOpen()
 {
     Stage stage(m_model.get());
     stage.edit->setText(QStringLiteral("+44"));
-    waitSuppression();
+    QVERIFY(waitSuppression(stage.edit));
     stage.open();
     stage.edit->popup()->setCurrentIndex(stage.shown()->index(9, 0));
     QTest::keyClick(stage.edit, Qt::Key_Return);
@@ -280,7 +281,7 @@ void TestKivCompleteLineEdit::keysAreDroppedRightAfterAChoice()
     stage.edit->setFocus();
     QTest::keyClick(stage.edit, Qt::Key_Backspace);
     QCOMPARE(stage.edit->text(), chosen);
-    waitSuppression();
+    QVERIFY(waitSuppression(stage.edit));
     QTest::keyClick(stage.edit, Qt::Key_End);
     QTest::keyClick(stage.edit, Qt::Key_Backspace);
     QCOMPARE(stage.edit->text().size(), chosen.size() - 1);
@@ -290,7 +291,7 @@ void TestKivCompleteLineEdit::outsidePressClosesAndStillLands()
 {
     Stage stage(m_model.get());
     stage.open();
-    waitSuppression();
+    QVERIFY(waitSuppression(stage.edit));
     QSignalSpy clicked(stage.other, &QPushButton::clicked);
     QTest::mouseClick(stage.other, Qt::LeftButton);
     QVERIFY(!stage.edit->popupWidget()->isVisible());
@@ -301,9 +302,9 @@ void TestKivCompleteLineEdit::closingRestoresTheRememberedText()
 {
     Stage stage(m_model.get());
     stage.edit->setText(QStringLiteral("+44"));
-    waitSuppression();
+    QVERIFY(waitSuppression(stage.edit));
     stage.open();
-    waitSuppression();
+    QVERIFY(waitSuppression(stage.edit));
     stage.filterBox()->setText(QStringLiteral("Jap"));
     stage.edit->hidePopup();
     QCOMPARE(stage.edit->text(), QStringLiteral("+44"));

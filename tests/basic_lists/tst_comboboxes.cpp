@@ -2,6 +2,7 @@
 #include "basic/lists/KivSwitchComboBox_p.h"
 #include "basic/lists/StyledComboBox.h"
 
+#include "KivTestUtils.h"
 #include "MessageCapture.h"
 
 #include <QAbstractItemView>
@@ -258,7 +259,7 @@ void TestComboBoxes::popupPropertyFollowsPanel()
     QCOMPARE(chooser.property("popup"), QVariant(false));
 
     // Closed from outside as any pop-up window: the flag clears too.
-    QTest::qWait(InnerComboBox::kReopenGuardMs + 50);
+    QVERIFY(KivTest::waitTimersFired(&chooser, InnerComboBox::kReopenGuardMs));
     chooser.comboBox()->showPopup();
     QCOMPARE(chooser.property("popup"), QVariant(true));
     panelOf(chooser)->close();
@@ -282,7 +283,7 @@ void TestComboBoxes::pressSoonAfterCloseOnlyCloses()
     // Within the guard the press that closed the panel does not reopen it.
     chooser.comboBox()->showPopup();
     QVERIFY(!panel->isVisible());
-    QTest::qWait(InnerComboBox::kReopenGuardMs + 50);
+    QVERIFY(KivTest::waitTimersFired(&chooser, InnerComboBox::kReopenGuardMs));
     chooser.comboBox()->showPopup();
     QVERIFY(panel->isVisible());
     chooser.comboBox()->hidePopup();

@@ -2,9 +2,11 @@
 #include "frames/panels/QMoveHandler.h"
 
 #include "BalloonTipInRoom.h"
+#include "KivTestUtils.h"
 #include "MessageCapture.h"
 #include "VuListView.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -170,6 +172,8 @@ void TestVuShoppingWidgetInRoom::guardRefusesSecondClickInEitherList()
     QSignalSpy up(&panel.widget, &VuShoppingWidgetInRoom::signalUpGood);
 
     QTest::mouseClick(panel.actionButton(panel.sell, 1), Qt::LeftButton);
+    QElapsedTimer guarded;
+    guarded.start();
     QCOMPARE(down.count(), 1);
     QCOMPARE(down.at(0).at(0).toUInt(), 1u);
     QVERIFY(!panel.busyTip());
@@ -194,9 +198,15 @@ void TestVuShoppingWidgetInRoom::guardRefusesSecondClickInEitherList()
     QCOMPARE(tip->findChild<QLabel *>()->text(), QStringLiteral("ID_Vu_OperationTryAgainLater"));
     QVERIFY(tip->isWindow());
 
-    // One guard interval later a click passes again.
-    QTest::qWait(VuShoppingWidgetInRoom::kGuardMs + 100);
-    QTest::mouseClick(panel.actionButton(panel.unsell, 4), Qt::LeftButton);
+    // One guard interval later a click passes again: never before (coarse
+    // timers may fire 5 % early), later only on a loaded machine.
+    const auto clickPasses = [&] {
+        QTest::mouseClick(panel.actionButton(panel.unsell, 4), Qt::LeftButton);
+        return up.count() > 0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(clickPasses(), KivTest::kWaitMs);
+    QVERIFY2(guarded.elapsed() >= VuShoppingWidgetInRoom::kGuardMs * 95 / 100,
+        qPrintable(QString::number(guarded.elapsed())));
     QCOMPARE(up.count(), 1);
     QCOMPARE(up.at(0).at(0).toUInt(), 4u);
     QCOMPARE(down.count(), 1);

@@ -53,11 +53,12 @@ private slots:
     void releaseOutsideFolderRowOpensNothing();
 
 private:
-    // Runs act on the folder picker once it is up and its top level loaded.
-    void answerPicker(std::function<void(CloudDiskFolderListDialog *)> act)
+    // Runs act on the folder picker once it is up and its top level loaded;
+    // the look goes with owner.
+    static void answerPicker(QObject *owner, std::function<void(CloudDiskFolderListDialog *)> act)
     {
         KivTest::whenModal<CloudDiskFolderListDialog>(
-            this, act, [](CloudDiskFolderListDialog *picker) { return picker->isEnabled(); });
+            owner, act, [](CloudDiskFolderListDialog *picker) { return picker->isEnabled(); });
     }
 
     LocalHttpServer m_server;
@@ -178,7 +179,7 @@ void TestKivSaveFileToCloudDlg::clearButtonFollowsText()
 void TestKivSaveFileToCloudDlg::pickedFolderIsTaken()
 {
     KivSaveFileToCloudDlg dialog;
-    answerPicker([](CloudDiskFolderListDialog *picker) {
+    answerPicker(&dialog, [](CloudDiskFolderListDialog *picker) {
         QTreeWidget *tree = picker->findChild<QTreeWidget *>("m_treeWidget");
         tree->setCurrentItem(tree->topLevelItem(0)->child(0));
         picker->findChild<QPushButton *>("confirmBtn")->click();
@@ -191,7 +192,8 @@ void TestKivSaveFileToCloudDlg::pickedFolderIsTaken()
 void TestKivSaveFileToCloudDlg::cancelledPickerKeepsFolder()
 {
     KivSaveFileToCloudDlg dialog;
-    answerPicker([](CloudDiskFolderListDialog *picker) { picker->findChild<QPushButton *>("cancleBtn")->click(); });
+    answerPicker(
+        &dialog, [](CloudDiskFolderListDialog *picker) { picker->findChild<QPushButton *>("cancleBtn")->click(); });
     releaseOn(dialog.findChild<QWidget *>("folderRow"), QPoint(10, 10));
     QCOMPARE(m_server.requests(kPersonal).size(), 1);
     QCOMPARE(dialog.getFolderId(), 0ull);

@@ -25,19 +25,22 @@
 namespace {
 
 // A view that the test declares ready.
-class TestView : public LoadingViewBase {
+class TestView : public LoadingViewBase
+{
 public:
     using LoadingViewBase::LoadingViewBase;
     void makeReady() { m_uiInitializedDeferred.complete(); }
 };
 
-class TestService : public ServiceModelBase {
+class TestService : public ServiceModelBase
+{
 public:
     explicit TestService(const QString &name = QStringLiteral("test")) { m_name = name; }
 };
 
 // Counts how often a widget was shown.
-class ShowCounter : public QObject {
+class ShowCounter : public QObject
+{
 public:
     explicit ShowCounter(QWidget *watched) { watched->installEventFilter(this); }
     int shows = 0;
@@ -71,7 +74,8 @@ bool waitGone(const QPointer<QWidget> &widget)
 
 } // namespace
 
-class TestViewModels : public QObject {
+class TestViewModels : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -250,7 +254,8 @@ void TestViewModels::modalRunsExecAfterReturning()
     dialog = viewModel.showInNormalDialogAsync(true, m_parent.get(), QStringLiteral("Modal"));
     QVERIFY(!dialog->isVisible());
     // Runs inside the dialog's own event loop, once it is up.
-    KivTest::whenModal<QWidget>(this, [&](QWidget *) {
+    QObject scope;
+    KivTest::whenModal<QWidget>(&scope, [&](QWidget *) {
         sawModalLoop = dialog->isVisible() && dialog->isModal() && QApplication::activeModalWidget() == dialog;
         posInLoop = dialog->pos();
         emit viewModel.getView()->signalTryCloseView(false);
@@ -370,7 +375,8 @@ void TestViewModels::goneDuringModalExec()
     QPointer<QWidget> dialog = viewModel->showInNormalDialogAsync(true, m_parent.get(), QString());
     QPointer<TestView> viewGuard(view);
     bool inLoop = false;
-    KivTest::whenModal<QWidget>(this, [&](QWidget *) {
+    QObject scope;
+    KivTest::whenModal<QWidget>(&scope, [&](QWidget *) {
         inLoop = dialog && QApplication::activeModalWidget() == dialog;
         if (what == QLatin1String("view"))
             delete viewGuard.data();

@@ -57,6 +57,22 @@ template <typename Condition> bool waitUntil(Condition condition, int timeoutMs 
     return true;
 }
 
+// Until no timer of owner (or of its children) with this interval is
+// running: a guard's time is over. A QTest::qWait of the interval may end,
+// on a loaded machine, before the timer was processed.
+inline bool waitTimersFired(const QObject *owner, int intervalMs, int timeoutMs = kWaitMs)
+{
+    return waitUntil(
+        [owner, intervalMs] {
+            for (const QTimer *timer : owner->findChildren<QTimer *>()) {
+                if (timer->interval() == intervalMs && timer->isActive())
+                    return false;
+            }
+            return true;
+        },
+        timeoutMs);
+}
+
 // Once a modal widget of type Dialog is active and ready(dialog) holds, hands
 // it to act, once. It looks every 10 ms on whatever event loop runs (the
 // dialog's own included), so it is set up before the call that shows the
