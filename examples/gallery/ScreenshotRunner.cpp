@@ -3,6 +3,7 @@
 #include "GalleryCatalogue.h"
 #include "GalleryRegistry.h"
 #include "GalleryStage.h"
+#include "MissingResources.h"
 
 #include "QCefWebPage.h"
 
@@ -129,12 +130,14 @@ QString fileStem(const QString &name)
 int runScreenshots(const QString &directory, MissingTextIds &misses)
 {
     GalleryStage::useFullHdScreen();
+    MissingResources resources;
     g_previousHandler = qInstallMessageHandler(recordProblems);
     int failed = 0;
     const QVector<GalleryDemo> demos = GalleryRegistry::demos();
     for (const GalleryDemo &demo : demos) {
         g_problems.clear();
         misses.take();
+        resources.take();
         QStringList failures;
         QStringList rawIds;
         QImage image;
@@ -163,6 +166,12 @@ int runScreenshots(const QString &directory, MissingTextIds &misses)
             failures.append(QStringLiteral("text ids missing from the gallery catalogue "
                                            "(examples/gallery/translations/kivgallery_en.ts): ")
                 + missed.join(QStringLiteral(", ")));
+        }
+        const QStringList absent = resources.take();
+        if (!absent.isEmpty()) {
+            failures.append(QStringLiteral("resource paths missing from the gallery "
+                                           "(examples/gallery/resources, make_resources.py): ")
+                + absent.join(QStringLiteral(", ")));
         }
         const QString failure = failures.join(QStringLiteral("; "));
 

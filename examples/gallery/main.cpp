@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLoggingCategory>
 
 int main(int argc, char *argv[])
 {
@@ -19,7 +20,13 @@ int main(int argc, char *argv[])
     QCommandLineOption screenshots(QStringLiteral("screenshots"),
         QStringLiteral("Show every demo in turn and save DIR/<subsystem>/<demo>.png."), QStringLiteral("DIR"));
     parser.addOption(screenshots);
+    QCommandLineOption verbose(QStringLiteral("verbose"),
+        QStringLiteral("Also show the library's info and debug lines (QT_LOGGING_RULES has the last word)."));
+    parser.addOption(verbose);
     parser.process(app);
+    // The library's warnings show; its info and debug lines only when asked for.
+    if (!parser.isSet(verbose))
+        QLoggingCategory::setFilterRules(QStringLiteral("kiv.*.info=false\nkiv.*.debug=false"));
 
     // Before the catalogue, so that it hears only the lookups the catalogue misses.
     MissingTextIds misses;

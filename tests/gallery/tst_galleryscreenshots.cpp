@@ -1,7 +1,8 @@
 // The screenshot run fails a demo that looks up text ids the gallery's
 // catalogue does not hold, naming the demo and the ids, whether the id is
 // shown in a widget or only painted, and one whose label or button shows an
-// id as it is, never looked up. It renders on a full-HD screen and keeps
+// id as it is, never looked up, and one that opens pictures no resource
+// holds. It renders on a full-HD screen and keeps
 // a margin of the stage around the demo's widget.
 
 #include <QImage>
@@ -17,14 +18,20 @@ private slots:
     void initTestCase();
     void failingDemoNamesItsIds_data();
     void failingDemoNamesItsIds();
-    void rawIdShownFails();
+    void failureNamesWhatIsWrong_data();
+    void failureNamesWhatIsWrong();
     void demoWithCatalogueIdsPasses();
     void pictureIsTheDemoWithAMargin();
     void runFailsWithTheCount();
+    void libraryInfoShowsOnlyWhenAsked();
 
 private:
+    // The run's FAIL line of the demo, empty when there is none.
+    QString failLine(const QString &demo) const;
+
     QTemporaryDir m_shots;
     QString m_output;
+    QString m_errors;
     int m_exitCode = -1;
 };
 
@@ -38,6 +45,17 @@ void TestGalleryScreenshots::initTestCase()
     QCOMPARE(gallery.exitStatus(), QProcess::NormalExit);
     m_exitCode = gallery.exitCode();
     m_output = QString::fromUtf8(gallery.readAllStandardOutput());
+    m_errors = QString::fromUtf8(gallery.readAllStandardError());
+}
+
+QString TestGalleryScreenshots::failLine(const QString &demo) const
+{
+    const QStringList lines = m_output.split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (line.startsWith(QStringLiteral("FAIL ") + demo + QLatin1Char(':')))
+            return line;
+    }
+    return QString();
 }
 
 void TestGalleryScreenshots::failingDemoNamesItsIds_data()
@@ -54,12 +72,7 @@ void TestGalleryScreenshots::failingDemoNamesItsIds()
 {
     QFETCH(QString, demo);
     QFETCH(QString, id);
-    const QStringList lines = m_output.split(QLatin1Char('\n'));
-    QString line;
-    for (const QString &candidate : lines) {
-        if (candidate.startsWith(QStringLiteral("FAIL ") + demo + QLatin1Char(':')))
-            line = candidate;
-    }
+    const QString line = failLine(demo);
     QVERIFY2(!line.isEmpty(), qPrintable(m_output));
     QVERIFY2(line.contains(QStringLiteral("text ids missing from the gallery catalogue")), qPrintable(line));
     QVERIFY2(line.contains(QStringLiteral("kivgallery_en.ts")), qPrintable(line));
@@ -68,13 +81,23 @@ void TestGalleryScreenshots::failingDemoNamesItsIds()
     QVERIFY2(!line.contains(QStringLiteral("ID_Cancel")), qPrintable(line));
 }
 
-void TestGalleryScreenshots::rawIdShownFails()
+void TestGalleryScreenshots::failureNamesWhatIsWrong_data()
 {
-    const QString prefix = QStringLiteral("FAIL check/ShowsRawId: ");
-    const int at = m_output.indexOf(prefix);
-    QVERIFY2(at >= 0, qPrintable(m_output));
-    const QString line = m_output.mid(at, m_output.indexOf(QLatin1Char('\n'), at) - at);
-    QCOMPARE(line, prefix + QStringLiteral("text ids shown as they are, not looked up: ID_gallerycheck_Raw"));
+    QTest::addColumn<QString>("demo");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("raw id shown") << "check/ShowsRawId"
+                                  << "text ids shown as they are, not looked up: ID_gallerycheck_Raw";
+    QTest::newRow("pictures missing")
+        << "check/OpensMissingPictures"
+        << "resource paths missing from the gallery (examples/gallery/resources, make_resources.py): "
+           ":/gallerycheck/absent.png, :/gallerycheck/absent_border.png";
+}
+
+void TestGalleryScreenshots::failureNamesWhatIsWrong()
+{
+    QFETCH(QString, demo);
+    QFETCH(QString, reason);
+    QCOMPARE(failLine(demo), QStringLiteral("FAIL ") + demo + QStringLiteral(": ") + reason);
 }
 
 void TestGalleryScreenshots::demoWithCatalogueIdsPasses()
@@ -95,7 +118,18 @@ void TestGalleryScreenshots::pictureIsTheDemoWithAMargin()
 void TestGalleryScreenshots::runFailsWithTheCount()
 {
     QCOMPARE(m_exitCode, 1);
-    QVERIFY2(m_output.contains(QStringLiteral("5 demos, 3 failed")), qPrintable(m_output));
+    QVERIFY2(m_output.contains(QStringLiteral("7 demos, 4 failed")), qPrintable(m_output));
+}
+
+void TestGalleryScreenshots::libraryInfoShowsOnlyWhenAsked()
+{
+    QVERIFY2(!m_errors.contains(QStringLiteral("model destroy")), qPrintable(m_errors));
+    QTemporaryDir shots;
+    QProcess gallery;
+    gallery.start(QStringLiteral(KIV_CHECK_GALLERY),
+        { QStringLiteral("--screenshots"), shots.path(), QStringLiteral("--verbose") });
+    QVERIFY(gallery.waitForFinished(60000));
+    QVERIFY(QString::fromUtf8(gallery.readAllStandardError()).contains(QStringLiteral("model destroy")));
 }
 
 QTEST_MAIN(TestGalleryScreenshots)

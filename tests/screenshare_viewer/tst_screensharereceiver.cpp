@@ -55,6 +55,7 @@ private slots:
     void lowerVersionIsDroppedWithItsLogLine();
     void heartbeatAsksForANewerBlockOfTheSameVersion_data();
     void heartbeatAsksForANewerBlockOfTheSameVersion();
+    void descLineListsAtMost32Blocks();
     void sizeChange_data();
     void sizeChange();
     void descriptionBeyondTheGridIsBounded();
@@ -298,6 +299,25 @@ void TestScreenShareReceiver::heartbeatAsksForANewerBlockOfTheSameVersion()
     QImage expected = filled(QSize(128, 64), Qt::red);
     QPainter(&expected).fillRect(64, 0, 64, 64, Qt::blue);
     QCOMPARE(m_viewer->picture(), expected);
+}
+
+void TestScreenShareReceiver::descLineListsAtMost32Blocks()
+{
+    showRedPicture();
+    MessageCapture messages;
+    std::vector<VideoDataBlock> blocks;
+    QString listed;
+    for (quint16 i = 0; i < 40; ++i) {
+        blocks.push_back({ i, 1, 1, {} });
+        if (i < 32)
+            listed += QStringLiteral("Ind:%1,ver:1,total:1; ").arg(i);
+    }
+    // 512 x 320 in 64 x 64 blocks: forty of them.
+    deliver(desc(6, info(64, 64, 512, 320), 40, blocks));
+    flush();
+    const QString line = prefixOf(m_viewer->receiver.get()) + QStringLiteral("New descVer:6 clear:1[") + listed
+        + QStringLiteral("+8 more, 40 in all]");
+    QVERIFY2(messages.contains(QtInfoMsg, line), qPrintable(messages.messages(QtInfoMsg).join(QLatin1Char('\n'))));
 }
 
 void TestScreenShareReceiver::sizeChange_data()

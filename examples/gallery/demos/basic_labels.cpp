@@ -13,16 +13,16 @@
 #include "basic/labels/ScrollLabel.h"
 #include "basic/labels/ShortcutEdit.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 
 namespace {
 
-QPixmap squareIcon(int side)
+// One of the gallery's own icons, side logical pixels wide.
+QPixmap galleryIcon(const char *name, int side)
 {
-    QPixmap pixmap(side, side);
-    pixmap.fill(QColor(0x3d, 0x7e, 0xff));
-    return pixmap;
+    return QIcon(QStringLiteral(":/gallery/images/%1.svg").arg(QLatin1String(name))).pixmap(QSize(side, side));
 }
 
 const QString kWhiteLook = QStringLiteral("background: #FFFFFF; color: #333333;");
@@ -32,7 +32,7 @@ const QString kWhiteLook = QStringLiteral("background: #FFFFFF; color: #333333;"
 KIV_GALLERY_DEMO("basic", "VerticalIconTextView", [](QWidget *stage) -> QWidget * {
     auto *view = new VerticalIconTextView(stage);
     view->setStyleSheet(kWhiteLook);
-    view->getIconLabel()->setPixmap(squareIcon(32));
+    view->getIconLabel()->setPixmap(galleryIcon("homework", 32));
     view->setText(QStringLiteral("Homework"));
     view->setFixedSize(120, 80);
     return view;
@@ -41,7 +41,7 @@ KIV_GALLERY_DEMO("basic", "VerticalIconTextView", [](QWidget *stage) -> QWidget 
 KIV_GALLERY_DEMO("basic", "HorizontalIconTextView", [](QWidget *stage) -> QWidget * {
     auto *view = new HorizontalIconTextView(stage);
     view->setStyleSheet(kWhiteLook);
-    view->getIconLabel()->setPixmap(squareIcon(28));
+    view->getIconLabel()->setPixmap(galleryIcon("share", 28));
     view->setText(QStringLiteral("Share to class"));
     view->setFixedSize(180, 40);
     return view;
@@ -51,7 +51,7 @@ KIV_GALLERY_DEMO("basic", "MaxTwoLineLabelWithIconWidget", [](QWidget *stage) ->
     auto *label = new MaxTwoLineLabelWithIconWidget(stage, true, 200, 16,
         QStringLiteral("Unit three review: fractions, decimals and percentages with worked examples"));
     label->setStyleSheet(kWhiteLook);
-    label->getIconLabel()->setPixmap(squareIcon(16));
+    label->getIconLabel()->setPixmap(galleryIcon("review", 16));
     label->setFixedWidth(200);
     return label;
 });

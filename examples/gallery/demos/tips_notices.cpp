@@ -20,7 +20,8 @@ KIV_GALLERY_DEMO("tips", "KivCustomLoadingButton", [](QWidget *stage) -> QWidget
     for (bool loading : { true, false }) {
         auto *button = new KivCustomLoadingButton(page);
         button->setObjectName(QStringLiteral("IM_GreenBgWhiteText_Button"));
-        button->setStyleSheet(QStringLiteral("QPushButton{background:#1EBA55;border-radius:4px;}"));
+        button->setStyleSheet(
+            QStringLiteral("#IM_GreenBgWhiteText_Button{background:#1EBA55;border-radius:4px;color:#FFFFFF;}"));
         button->setFixedSize(120, 32);
         button->setCurrentText(loading ? QStringLiteral("Sending") : QStringLiteral("Next"));
         button->setTextFontSize(14);
@@ -87,7 +88,7 @@ KIV_GALLERY_DEMO("tips", "BubbleTipsWidget", [](QWidget *stage) -> QWidget * {
     withButton->show(QStringLiteral("Students can now see the whiteboard you share."), 0);
     withButton->move(20, 20);
     auto *autoClose = new BubbleTipsWidget(true, page);
-    autoClose->show(QStringLiteral("On air"), 2);
+    autoClose->show(QStringLiteral("Live"), 2);
     autoClose->move(20, 160);
     return page;
 });
@@ -100,7 +101,7 @@ KIV_GALLERY_DEMO("tips", "CustomBubbleTipsWidget", [](QWidget *stage) -> QWidget
     auto *bubble = new CustomBubbleTipsWidget(page);
     // Embedded: a real pop-up would grab the keyboard.
     bubble->setWindowFlags(Qt::FramelessWindowHint);
-    bubble->setBubbleText(QStringLiteral("Students go on stage when they enter the classroom"));
+    bubble->setBubbleText(QStringLiteral("Students go on stage on entry"));
     bubble->move(40, 28);
     bubble->show();
     return page;

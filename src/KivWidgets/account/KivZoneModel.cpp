@@ -1,5 +1,6 @@
 #include "KivZoneModel.h"
 
+#include "KivLogging_p.h"
 #include "basic/TrId.h"
 
 #include "AsyncFuture.h"
@@ -52,7 +53,7 @@ QString uiLang()
 
 void logInfo(const QString &text)
 {
-    qInfo().noquote() << text;
+    qCInfo(lcKivAccount).noquote() << text;
 }
 
 // Replaces the file only once all of content is written.

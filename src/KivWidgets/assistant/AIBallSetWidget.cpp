@@ -1,6 +1,7 @@
 #include "AIBallSetWidget.h"
 
 #include "AIArrowBackgroundDecoration.h"
+#include "KivLogging_p.h"
 #include "basic/TrId.h"
 
 #include "DisplayAffinity.h"
@@ -221,9 +222,9 @@ void AIBallSetWidget::updateCaptureProtection(bool enable)
     const quint32 value = enable ? DisplayAffinity::kWdaMonitor : DisplayAffinity::kWdaNone;
     const bool ret = affinity->setWindowDisplayAffinity(window, value);
     const quint32 lastError = ret ? 0 : affinity->getLastError();
-    qInfo() << "AIBallSetWidget capture protection"
-            << "enable" << enable << "winId" << quint64(window) << "value" << value << "ret" << ret << "lastError"
-            << lastError;
+    qCInfo(lcKivAssistant) << "AIBallSetWidget capture protection"
+                           << "enable" << enable << "winId" << quint64(window) << "value" << value << "ret" << ret
+                           << "lastError" << lastError;
     // A failed attempt is tried again at the next show or hide.
     if (ret)
         m_captureProtected = enable;

@@ -1,5 +1,6 @@
 #include "BallLikeWidget.h"
 
+#include "KivLogging_p.h"
 #include "RenderedPictures_p.h"
 
 #include "frames/panels/QMoveHandler.h"
@@ -62,7 +63,7 @@ void BallLikeWidget::onListeningTick()
 
 void BallLikeWidget::setStatus(AIStatus status)
 {
-    qInfo() << "XXXXXXX===status is :" << int(status) << ", m_status is :" << int(m_status);
+    qCInfo(lcKivAssistant) << "XXXXXXX===status is :" << int(status) << ", m_status is :" << int(m_status);
     if (status == m_status)
         return;
     m_status = status;
@@ -90,7 +91,7 @@ void BallLikeWidget::micStateChanged(bool micValid, bool micOpen)
 
 void BallLikeWidget::setMoveScope(const QRect &scope)
 {
-    qInfo() << "XXXXXXX===ball scope is :" << scope;
+    qCInfo(lcKivAssistant) << "XXXXXXX===ball scope is :" << scope;
     if (m_moveHandler)
         m_moveHandler->setMoveScope(scope);
 }

@@ -3,6 +3,7 @@
 #include "AIBallSetWidget.h"
 #include "BallLikeWidget.h"
 #include "FeedBackWidget.h"
+#include "KivLogging_p.h"
 #include "VoiceDescWidget.h"
 
 #include "AISignals.h"
@@ -121,7 +122,7 @@ void VirtualAiFeedBackWidget::adjustBallPos()
         return;
     const QRect r = baseRect();
     m_ball->move(r.left() + r.width() - m_ball->width(), feedbackTop(m_ball->height()));
-    qInfo() << "XXXXXXX===ball rect is :" << m_ball->geometry();
+    qCInfo(lcKivAssistant) << "XXXXXXX===ball rect is :" << m_ball->geometry();
 }
 
 void VirtualAiFeedBackWidget::adjustFeedbackWidgetPos()
@@ -130,7 +131,7 @@ void VirtualAiFeedBackWidget::adjustFeedbackWidgetPos()
         return;
     const QRect r = baseRect();
     m_feedback->move(r.left() + r.width() - m_feedback->width(), feedbackTop(m_feedback->height()));
-    qInfo() << "XXXXXXX===tip rect is :" << m_feedback->geometry();
+    qCInfo(lcKivAssistant) << "XXXXXXX===tip rect is :" << m_feedback->geometry();
 }
 
 void VirtualAiFeedBackWidget::adjustAsrWidgetPos()
@@ -139,7 +140,7 @@ void VirtualAiFeedBackWidget::adjustAsrWidgetPos()
         return;
     const QRect r = baseRect();
     m_asr->move(r.left() + scaled(40), r.top() + r.height() - m_asr->height());
-    qInfo() << "XXXXXXX===asr rect is :" << m_asr->geometry();
+    qCInfo(lcKivAssistant) << "XXXXXXX===asr rect is :" << m_asr->geometry();
 }
 
 void VirtualAiFeedBackWidget::setMoveScope(const QRect &scope)
@@ -248,8 +249,8 @@ void VirtualAiFeedBackWidget::showAsrWidget(bool show)
 
 void VirtualAiFeedBackWidget::showFeedback(bool show, bool awake)
 {
-    qInfo() << "CCCCCCC===show moxi is :" << show;
-    qInfo() << "XXXXXXX===ball show is :" << show << ", moxi awake is :" << awake;
+    qCInfo(lcKivAssistant) << "CCCCCCC===show moxi is :" << show;
+    qCInfo(lcKivAssistant) << "XXXXXXX===ball show is :" << show << ", moxi awake is :" << awake;
     m_shown = show;
     if (m_ball)
         m_ball->setVisible(show);
@@ -299,7 +300,7 @@ void VirtualAiFeedBackWidget::onSilence()
 
 void VirtualAiFeedBackWidget::setFeedbackTip(const QString &tip)
 {
-    qInfo() << "CCCCCCC===set feedback tip";
+    qCInfo(lcKivAssistant) << "CCCCCCC===set feedback tip";
     stopAnimation();
     m_holdTimer->stop();
     if (!m_feedback)
@@ -323,7 +324,7 @@ void VirtualAiFeedBackWidget::slotAnimationValue(const QVariant &value)
     if (!m_feedback)
         return;
     if (!m_feedback->isVisible()) {
-        qInfo() << "CCCCCCC===set feed back visible";
+        qCInfo(lcKivAssistant) << "CCCCCCC===set feed back visible";
         m_feedback->setVisible(m_shown);
     }
     const QRect r = baseRect();
@@ -346,7 +347,7 @@ void VirtualAiFeedBackWidget::slotAnimationOver()
 
 void VirtualAiFeedBackWidget::onHoldExpired()
 {
-    qInfo() << "CCCCCCC===time out";
+    qCInfo(lcKivAssistant) << "CCCCCCC===time out";
     m_holdTimer->stop();
     m_feedbackOpen = false;
     m_animation->setStartValue(m_feedback ? m_feedback->width() : 0);
@@ -358,7 +359,7 @@ void VirtualAiFeedBackWidget::stopAnimation()
 {
     if (m_animation->state() != QAbstractAnimation::Running)
         return;
-    qInfo() << "CCCCCCC===stop animation";
+    qCInfo(lcKivAssistant) << "CCCCCCC===stop animation";
     m_animation->stop();
     slotAnimationValue(m_animation->endValue());
     slotAnimationOver();
@@ -366,7 +367,7 @@ void VirtualAiFeedBackWidget::stopAnimation()
 
 void VirtualAiFeedBackWidget::hide()
 {
-    qInfo() << "CCCCCCC===hide";
+    qCInfo(lcKivAssistant) << "CCCCCCC===hide";
     m_shown = false;
     m_feedbackOpen = false;
     if (m_holdTimer->isActive())

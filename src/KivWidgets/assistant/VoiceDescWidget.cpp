@@ -1,5 +1,6 @@
 #include "VoiceDescWidget.h"
 
+#include "KivLogging_p.h"
 #include "basic/TrId.h"
 #include "frames/panels/QMoveHandler.h"
 
@@ -129,7 +130,7 @@ void VoiceDescWidget::initUI()
     m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_verticalBar = m_scrollArea->verticalScrollBar();
     connect(m_verticalBar, &QScrollBar::rangeChanged, this,
-        [](int min, int max) { qInfo() << "min is :" << min << ", max is :" << max; });
+        [](int min, int max) { qCInfo(lcKivAssistant) << "min is :" << min << ", max is :" << max; });
     m_scrollArea->horizontalScrollBar()->setEnabled(false);
     layout->addWidget(m_scrollArea, 0, Qt::AlignVCenter);
 
@@ -146,12 +147,12 @@ void VoiceDescWidget::initUI()
 void VoiceDescWidget::speakingText(const QString &text)
 {
     if (!isVisible()) {
-        qInfo() << "asr===user hide asr, do not process text";
-        qInfo() << "asr===reset wait timer when user hide asr";
+        qCInfo(lcKivAssistant) << "asr===user hide asr, do not process text";
+        qCInfo(lcKivAssistant) << "asr===reset wait timer when user hide asr";
         m_silenceTimer->start();
         return;
     }
-    qInfo() << "asr===receive text";
+    qCInfo(lcKivAssistant) << "asr===receive text";
     if (m_flushTimer->isActive())
         slotFlushFinalText();
     m_silenceTimer->stop();
@@ -184,7 +185,7 @@ void VoiceDescWidget::micStateChanged(bool valid, bool open)
 
 void VoiceDescWidget::moxiAwakeStateChanged(bool awake)
 {
-    qInfo() << "voice desc moxi status :" << m_awake << ", and will change :" << awake;
+    qCInfo(lcKivAssistant) << "voice desc moxi status :" << m_awake << ", and will change :" << awake;
     if (m_awake == awake)
         return;
     m_awake = awake;
@@ -193,7 +194,7 @@ void VoiceDescWidget::moxiAwakeStateChanged(bool awake)
 
 void VoiceDescWidget::setMoveScope(const QRect &scope)
 {
-    qInfo() << "XXXXXXX===voice desc move scope :" << scope;
+    qCInfo(lcKivAssistant) << "XXXXXXX===voice desc move scope :" << scope;
     m_moveHandler->setMoveScope(scope);
 }
 
@@ -249,7 +250,8 @@ void VoiceDescWidget::showEvent(QShowEvent *event)
 
 void VoiceDescWidget::updateInitUI()
 {
-    qInfo() << "asr===update init ui, mic state is :" << m_micOpen << ", moxi awake state is :" << m_awake;
+    qCInfo(lcKivAssistant) << "asr===update init ui, mic state is :" << m_micOpen
+                           << ", moxi awake state is :" << m_awake;
     m_silenceTimer->stop();
     m_flushTimer->stop();
     m_history.clear();
@@ -297,7 +299,7 @@ QString VoiceDescWidget::getListeningText() const
 
 void VoiceDescWidget::updateVoiceUI()
 {
-    qInfo() << "update voice ui";
+    qCInfo(lcKivAssistant) << "update voice ui";
     m_state = VoiceDescState::Voice;
     m_tipLabel->hide();
     m_textLabel->clear();
@@ -454,7 +456,7 @@ void VoiceDescWidget::slotFlushFinalText()
     layout.endLayout();
 
     if (lines.size() > kMaxLines) {
-        qInfo() << "CrashCrash===last two line is :" << lines.at(lines.size() - 2) << lines.last();
+        qCInfo(lcKivAssistant) << "CrashCrash===last two line is :" << lines.at(lines.size() - 2) << lines.last();
         m_flushTimer->stop();
         m_history.clear();
         m_previousText.clear();

@@ -1,5 +1,6 @@
 #include "AbstractTreeModel.h"
 
+#include "KivLogging_p.h"
 #include <QDebug>
 
 #include <utility>
@@ -18,12 +19,12 @@ AbstractTreeItem::~AbstractTreeItem()
 bool AbstractTreeItem::canAdopt(const AbstractTreeItem *child) const
 {
     if (!child) {
-        qWarning() << "AbstractTreeItem: null child ignored";
+        qCWarning(lcKivBasic) << "AbstractTreeItem: null child ignored";
         return false;
     }
     for (const AbstractTreeItem *p = this; p; p = p->m_parent) {
         if (p == child) {
-            qWarning() << "AbstractTreeItem: an item cannot become a child of itself or of its own subtree";
+            qCWarning(lcKivBasic) << "AbstractTreeItem: an item cannot become a child of itself or of its own subtree";
             return false;
         }
     }
@@ -127,7 +128,7 @@ void AbstractTreeItem::setRow(int row)
     QList<AbstractTreeItem *> &siblings = m_parent->m_children;
     const int from = siblings.indexOf(this);
     if (from < 0 || row < 0 || row >= siblings.size()) {
-        qWarning() << "AbstractTreeItem::setRow: row" << row << "out of range";
+        qCWarning(lcKivBasic) << "AbstractTreeItem::setRow: row" << row << "out of range";
         return;
     }
     siblings.move(from, row);
@@ -136,17 +137,17 @@ void AbstractTreeItem::setRow(int row)
 void AbstractTreeItem::dump(int indent) const
 {
     const QString pad(indent, QLatin1Char(' '));
-    qDebug().noquote() << pad + QLatin1Char('{') << text() << "this" << static_cast<const void *>(this) << "parent"
-                       << static_cast<const void *>(m_parent) << "children" << m_children;
+    qCDebug(lcKivBasic).noquote() << pad + QLatin1Char('{') << text() << "this" << static_cast<const void *>(this)
+                                  << "parent" << static_cast<const void *>(m_parent) << "children" << m_children;
     for (const AbstractTreeItem *child : m_children)
         child->dump(indent + 1);
-    qDebug().noquote() << pad + QLatin1Char('}');
+    qCDebug(lcKivBasic).noquote() << pad + QLatin1Char('}');
 }
 
 AbstractTreeModel::AbstractTreeModel(AbstractTreeItem *root, QObject *parent) : QAbstractItemModel(parent), m_root(root)
 {
     if (!m_root)
-        qWarning() << "AbstractTreeModel: built without a root item; the model stays empty";
+        qCWarning(lcKivBasic) << "AbstractTreeModel: built without a root item; the model stays empty";
 }
 
 AbstractTreeModel::~AbstractTreeModel()

@@ -1,6 +1,7 @@
 #include "ChatTextBrowser.h"
 
 #include "ChatTextEdit.h"
+#include "KivLogging_p.h"
 #include "basic/OpenableLink_p.h"
 
 #include <QDebug>
@@ -14,7 +15,8 @@ namespace {
 bool openLink(const QUrl &url)
 {
     if (!isOpenableLink(url)) {
-        qWarning().noquote() << QStringLiteral("ChatTextBrowser: refused a link with scheme \"%1\"").arg(url.scheme());
+        qCWarning(lcKivChat).noquote()
+            << QStringLiteral("ChatTextBrowser: refused a link with scheme \"%1\"").arg(url.scheme());
         return false;
     }
     return QDesktopServices::openUrl(url);

@@ -1,6 +1,7 @@
 #include "ChatTextEdit.h"
 #include "ChatTextEdit_p.h"
 #include "EmojiTextObject.h"
+#include "KivLogging_p.h"
 
 #include "basic/TrId.h"
 
@@ -49,7 +50,7 @@ QImage ChatObjects::drawCard(qreal ratio, const QString &name, const QString &lo
     const auto scaled = [ratio](int length) { return int(length * ratio); };
     QImage card(scaled(270), scaled(50), QImage::Format_RGB32);
     card.fill(Qt::white);
-    qInfo() << "ratio is:" << ratio;
+    qCInfo(lcKivChat) << "ratio is:" << ratio;
 
     QPainter painter(&card);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
@@ -114,7 +115,7 @@ QString ChatTextEdit::temporaryFolder()
         // Owner-only and unpredictable, unlike names straight in the shared folder.
         m_tempDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/KivChat-XXXXXX"));
         if (!m_tempDir->isValid()) {
-            qWarning().noquote() << "cannot create temporary folder:" << m_tempDir->errorString();
+            qCWarning(lcKivChat).noquote() << "cannot create temporary folder:" << m_tempDir->errorString();
             return QString();
         }
     }
@@ -182,7 +183,8 @@ bool ChatTextEdit::copyPicture(const QUrl &url, QImage &picture, QUrl &copyUrl)
     const QString copyName = pictureCopyName(format);
     copyUrl = QUrl::fromLocalFile(copyName);
     if (copyName.isEmpty() || !QFile::copy(url.toLocalFile(), copyName)) {
-        qWarning().noquote() << "generate tmp file failed, url:" << url.toString() << " new url:" << copyUrl.toString();
+        qCWarning(lcKivChat).noquote() << "generate tmp file failed, url:" << url.toString()
+                                       << " new url:" << copyUrl.toString();
         return false;
     }
 
@@ -216,7 +218,7 @@ bool ChatTextEdit::insertImage(const QPixmap &pixmap)
     const QString copyName = pictureCopyName(QStringLiteral("jpg"));
     const QUrl copyUrl = QUrl::fromLocalFile(copyName);
     if (copyName.isEmpty() || !pixmap.save(copyName, "JPG", 100)) {
-        qWarning().noquote() << "generate tmp file failed, new url:" << copyUrl.toString();
+        qCWarning(lcKivChat).noquote() << "generate tmp file failed, new url:" << copyUrl.toString();
         return false;
     }
 
@@ -272,7 +274,7 @@ bool ChatTextEdit::fileCardFormat(const QUrl &url, QTextImageFormat &format)
     const QUrl cardUrl = QUrl::fromLocalFile(name);
     // A card without its picture would show an empty box.
     if (name.isEmpty() || !card.save(name, "jpg")) {
-        qWarning().noquote() << "generate tmp file failed, new url:" << cardUrl.toString();
+        qCWarning(lcKivChat).noquote() << "generate tmp file failed, new url:" << cardUrl.toString();
         return false;
     }
 

@@ -1,5 +1,6 @@
 #include "ChatTextEdit.h"
 #include "ChatTextEdit_p.h"
+#include "KivLogging_p.h"
 #include "RichClipboardFormat.h"
 
 #include <QBuffer>
@@ -213,7 +214,7 @@ void ChatTextEdit::readRichText(const QString &xml, QTextCursor &cursor)
 {
     const RichClipboard::ReadResult result = RichClipboard::read(xml);
     if (!result.complete)
-        qWarning() << "rich text read up to a fault or a limit; elements kept:" << result.elements.size();
+        qCWarning(lcKivChat) << "rich text read up to a fault or a limit; elements kept:" << result.elements.size();
 
     int refusedCards = 0;
     cursor.beginEditBlock();
@@ -251,7 +252,7 @@ void ChatTextEdit::readRichText(const QString &xml, QTextCursor &cursor)
     cursor.endEditBlock();
     // One line for the whole paste, however many cards it brought.
     if (refusedCards > 0)
-        qWarning() << "cloud file cards refused: limit reached; cards left out:" << refusedCards;
+        qCWarning(lcKivChat) << "cloud file cards refused: limit reached; cards left out:" << refusedCards;
 }
 
 void ChatTextEdit::readCData(QTextCursor &cursor, const QString &text)
@@ -265,7 +266,7 @@ void ChatTextEdit::readEmoji(QTextCursor &cursor, const QString &fake, const QSt
     const QLocale english(QLocale::English, QLocale::AnyCountry);
     const QString catalogueShort = EmoteManager::instance()->getShortByPath(path, english);
     if (catalogueShort.isEmpty()) {
-        qWarning().noquote() << "emoji not in the catalogue dropped:" << path.left(256);
+        qCWarning(lcKivChat).noquote() << "emoji not in the catalogue dropped:" << path.left(256);
         return;
     }
     const bool knownShort = !fake.isEmpty() && EmoteManager::instance()->hasContainsShort(fake);
@@ -278,7 +279,7 @@ void ChatTextEdit::readImage(QTextCursor &cursor, const QString &path)
     const QString local = localPathOf(path);
     const QFileInfo info(local);
     if (local.isEmpty() || !info.isFile() || info.size() > kMaxPictureBytes) {
-        qWarning().noquote() << "pasted picture refused:" << path.left(256);
+        qCWarning(lcKivChat).noquote() << "pasted picture refused:" << path.left(256);
         return;
     }
     QImage picture;
@@ -296,7 +297,7 @@ void ChatTextEdit::readFile(QTextCursor &cursor, const QString &, const QString 
     // that file's whatever picture the document names.
     const QFileInfo info(filePath);
     if (!QDir::isAbsolutePath(filePath) || !info.isFile() || info.size() <= 0 || info.size() > kMaxFileBytes) {
-        qWarning().noquote() << "pasted file card refused:" << filePath.left(256);
+        qCWarning(lcKivChat).noquote() << "pasted file card refused:" << filePath.left(256);
         return;
     }
     QTextImageFormat format;
@@ -322,7 +323,7 @@ void ChatTextEdit::readCFile(QTextCursor &cursor, quint64 msgID, int msgType, co
     const QString name = cardName();
     const QUrl cardUrl = QUrl::fromLocalFile(name);
     if (name.isEmpty() || !card.save(name, "jpg")) {
-        qWarning().noquote() << "generate tmp file failed, new url:" << cardUrl.toString();
+        qCWarning(lcKivChat).noquote() << "generate tmp file failed, new url:" << cardUrl.toString();
         return;
     }
     QTextImageFormat format = imageObjectFormat(CloudFileObject);
@@ -491,7 +492,7 @@ void ChatTextEdit::readRichImage(const QMimeData *source)
         return;
     }
     if (!image.idsValid) {
-        qWarning() << "cloud pictures refused: invalid ids";
+        qCWarning(lcKivChat) << "cloud pictures refused: invalid ids";
         return;
     }
     if (!m_allowImage)
@@ -502,7 +503,7 @@ void ChatTextEdit::readRichImage(const QMimeData *source)
         return !url.isLocalFile() || !info.isFile() || info.size() > kMaxPictureBytes;
     };
     if (std::any_of(urls.cbegin(), urls.cend(), refused)) {
-        qWarning() << "cloud pictures refused: not local pictures within the size limit";
+        qCWarning(lcKivChat) << "cloud pictures refused: not local pictures within the size limit";
         return;
     }
     insertImage(urls, image.fileId, image.shareUid);
@@ -514,7 +515,7 @@ void ChatTextEdit::cleanupTempFiles()
         return;
     for (const QString &path : qAsConst(m_tempFiles)) {
         if (QFileInfo::exists(path) && !QFile::remove(path))
-            qWarning().noquote() << "Failed to remove temporary file:" << path;
+            qCWarning(lcKivChat).noquote() << "Failed to remove temporary file:" << path;
     }
     m_tempFiles.clear();
 }

@@ -1,5 +1,6 @@
 #include "EmotionManager.h"
 #include "EmotionManager_p.h"
+#include "KivLogging_p.h"
 
 #include "covers/CatalogueFetch_p.h"
 #include "covers/CipherStore_p.h"
@@ -175,7 +176,7 @@ int EmotionManager::runCataloguePass(const QString &base)
     const QJsonObject root = QJsonDocument::fromJson(catalogue.body).object();
     if (!root.value(QStringLiteral("groups")).isArray()) {
         // Emptying the store for an unreadable answer would hide every sticker.
-        qWarning("sticker catalogue without groups, stored stickers kept");
+        qCWarning(lcKivChat, "sticker catalogue without groups, stored stickers kept");
         emit requestPackagesFinished();
         return 0;
     }
@@ -247,8 +248,8 @@ void EmotionManager::runItemTask(const PEmotionItem &item, const QString &base)
     const Guard guard(this);
     const auto logFailure = [&](int code) {
         if (code != 0)
-            qWarning().noquote() << "downlaodGif error:" << code << item->pkgId << item->id
-                                 << KivUtils::loggableAddress(item->dataUrl);
+            qCWarning(lcKivChat).noquote()
+                << "downlaodGif error:" << code << item->pkgId << item->id << KivUtils::loggableAddress(item->dataUrl);
     };
     logFailure(downloadStep(guard, item->iconUrl, base, false,
         [&](const QByteArray &body) { item->icon = KivCipherStore::pixmapFromBytes(body); }));

@@ -1,6 +1,7 @@
 #include "CloudDiskFolderListDialog.h"
 
 #include "CloudDiskService_p.h"
+#include "KivLogging_p.h"
 
 #include "basic/KivTreeWidget.h"
 #include "basic/TrId.h"
@@ -313,6 +314,6 @@ QPair<qulonglong, QString> CloudDiskFolderListDialog::getSelectCloudDiskFolder()
             names.prepend(it->text(0));
         chosen.second = names.join(QLatin1Char('/'));
     }
-    qInfo() << "SelectCloudDiskFolder" << chosen.second << chosen.first;
+    qCInfo(lcKivClouddisk) << "SelectCloudDiskFolder" << chosen.second << chosen.first;
     return chosen;
 }

@@ -1,6 +1,7 @@
 #include "KivSaveFileToCloudDlg.h"
 
 #include "CloudDiskFolderListDialog.h"
+#include "KivLogging_p.h"
 
 #include "basic/TrId.h"
 
@@ -230,7 +231,7 @@ void KivSaveFileToCloudDlg::setFileSuffix(const QString &suffix)
         text = kDefaultSuffix;
     // The suffix ends up in a file path; one that could leave the folder is refused.
     if (text.contains(forbiddenNameCharacters())) {
-        qWarning() << "KivSaveFileToCloudDlg: suffix refused" << suffix;
+        qCWarning(lcKivClouddisk) << "KivSaveFileToCloudDlg: suffix refused" << suffix;
         return;
     }
     if (text == m_suffix)

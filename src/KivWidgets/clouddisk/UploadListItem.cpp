@@ -1,6 +1,7 @@
 #include "UploadListItem.h"
 
 #include "CloudDiskService_p.h"
+#include "KivLogging_p.h"
 
 #include "basic/TrId.h"
 
@@ -51,8 +52,8 @@ void logUploadLifetime(const char *stage, int instanceId, qulonglong objectAddre
         if (used >= UploadListItem::kLifetimeLineBudget)
             return;
     } while (!g_lifetimeLines.compare_exchange_weak(used, used + 1));
-    qInfo() << "[UPLOAD_LIFETIME] stage=" << stage << "instance_id=" << instanceId << "object_address=" << objectAddress
-            << "thread=" << QThread::currentThreadId();
+    qCInfo(lcKivClouddisk) << "[UPLOAD_LIFETIME] stage=" << stage << "instance_id=" << instanceId
+                           << "object_address=" << objectAddress << "thread=" << QThread::currentThreadId();
 }
 
 // A late callback of a row that is gone is dropped here, and so is the
@@ -61,7 +62,7 @@ bool rowAlive(int instanceId, const QString &filePath, const QString &storagePat
 {
     if (liveRows().contains(instanceId))
         return true;
-    qWarning() << "oops the upload list item func gone" << filePath;
+    qCWarning(lcKivClouddisk) << "oops the upload list item func gone" << filePath;
     if (!storagePath.isEmpty())
         FileUploadManager::instance()->forgetPrepared(storagePath);
     return false;
@@ -260,8 +261,8 @@ void UploadListItem::beginUpload(
 {
     showFileLabels(localFilePath);
     if (signedIn)
-        qInfo() << "[ZPK Upload] UploadListItem::startUpload, localFilePath:" << localFilePath
-                << "fileSize:" << QFileInfo(localFilePath).size() << "folderId:" << folderId;
+        qCInfo(lcKivClouddisk) << "[ZPK Upload] UploadListItem::startUpload, localFilePath:" << localFilePath
+                               << "fileSize:" << QFileInfo(localFilePath).size() << "folderId:" << folderId;
 
     QString urlTemplate;
     QString business;
@@ -281,8 +282,8 @@ void UploadListItem::beginUpload(
     const QString url = urlTemplate.arg(serverAddress(), 0, QLatin1Char(' '));
     const time_t timestamp = time_t(KivTime::getSecsSinceEpoch());
     if (signedIn)
-        qInfo() << "[ZPK Upload] UploadListItem::startUpload, uploadUrl:" << KivUtils::loggableAddress(QUrl(url))
-                << "business:" << business;
+        qCInfo(lcKivClouddisk) << "[ZPK Upload] UploadListItem::startUpload, uploadUrl:"
+                               << KivUtils::loggableAddress(QUrl(url)) << "business:" << business;
 
     const int instanceId = m_instanceId;
     // The row may be gone when the preparation answers; the live set tells.
@@ -439,7 +440,7 @@ void UploadListItem::onFileTransferTaskFinish(
     };
     switch (transferStatus) {
     case FileTransferStatus_Finished: {
-        qInfo() << "jsonData----->" << jsonData;
+        qCInfo(lcKivClouddisk) << "jsonData----->" << jsonData;
         m_statusButton->setStyleSheet(QLatin1String(kStatusStyleSuccess));
         m_progressLabel->hide();
         emit uploadSucess(fileIdOf(), jsonData.value(QStringLiteral("fileName")).toString());
@@ -453,7 +454,7 @@ void UploadListItem::onFileTransferTaskFinish(
         break;
     case FileTransferStatus_Failed: {
         const QString errText = HttpBridgeError::convertGeneralError(networkError, errorNo);
-        qInfo() << "Upload failed to clouddisk:" << jsonData << errText;
+        qCInfo(lcKivClouddisk) << "Upload failed to clouddisk:" << jsonData << errText;
         m_progressLabel->setText(QStringLiteral("<span style=\"color:%1;font-size=12px;\">%2</span>")
                                      .arg(toString(KivColor::textColor(0)), trId("ID_UploadFailed")));
         m_statusButton->setStyleSheet(QLatin1String(kStatusStyleFailed));
@@ -471,8 +472,9 @@ UploadAsEditListItem::UploadAsEditListItem(QWidget *parent) : UploadListItem(par
 void UploadAsEditListItem::startUpload(const QString &localFilePath, qulonglong fileId, qulonglong folderId)
 {
     m_status = FileTransferStatus_Running;
-    qInfo() << "[ZPK Upload] UploadAsEditListItem::startUpload, localFilePath:" << localFilePath
-            << "fileSize:" << QFileInfo(localFilePath).size() << "fileId:" << fileId << "folderId:" << folderId;
+    qCInfo(lcKivClouddisk) << "[ZPK Upload] UploadAsEditListItem::startUpload, localFilePath:" << localFilePath
+                           << "fileSize:" << QFileInfo(localFilePath).size() << "fileId:" << fileId
+                           << "folderId:" << folderId;
     showFileLabels(localFilePath);
     const QPointer<UploadAsEditListItem> self(this);
     QString taskId;

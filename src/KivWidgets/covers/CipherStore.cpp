@@ -1,6 +1,7 @@
 #include "CipherStore_p.h"
 
 #include "Database.h"
+#include "KivLogging_p.h"
 #include "KivPixmapHelper.h"
 #include "KivSettings.h"
 #include "KivSqlQuery.h"
@@ -20,7 +21,7 @@ namespace {
 // What a statement on a store that could not be opened reports.
 void logNoConnection()
 {
-    qWarning("sql error:no database connection");
+    qCWarning(lcKivCovers, "sql error:no database connection");
 }
 
 // Why opening stopped, when it did.
@@ -70,13 +71,14 @@ void moveAside(const QString &path, const QString &reason)
     QFile::remove(aside);
     QFile::remove(aside + wal);
     if (!QFile::rename(path, aside)) {
-        qWarning().noquote() << QStringLiteral("damaged store %1 (%2) could not be moved aside").arg(path, reason);
+        qCWarning(lcKivCovers).noquote()
+            << QStringLiteral("damaged store %1 (%2) could not be moved aside").arg(path, reason);
         return;
     }
     if (QFile::exists(path + wal))
         QFile::rename(path + wal, aside + wal);
     QFile::remove(path + QStringLiteral("-shm"));
-    qWarning().noquote()
+    qCWarning(lcKivCovers).noquote()
         << QStringLiteral("damaged store %1 (%2) moved to %3, starting a new one").arg(path, reason, aside);
 }
 
@@ -135,7 +137,7 @@ bool queryTableVersion(const DatabasePtr &db, int tableId, int &version, QString
     query.prepare(QStringLiteral("SELECT * FROM TableVersion WHERE ID=:id;"));
     query.bindValue(QStringLiteral(":id"), tableId);
     if (!query.exec()) {
-        qWarning().noquote() << QStringLiteral("sql fail: ") + query.lastError();
+        qCWarning(lcKivCovers).noquote() << QStringLiteral("sql fail: ") + query.lastError();
         return false;
     }
     if (!query.hasRow())
@@ -171,7 +173,7 @@ bool updateTableVersion(const DatabasePtr &db, const std::vector<TableEntry> &ta
     KivSQLite::KivSqlQuery query(db);
     query.prepare(tableVersionStatement(tables));
     if (!query.exec()) {
-        qWarning().noquote() << QStringLiteral("sql fail: ") + query.lastError();
+        qCWarning(lcKivCovers).noquote() << QStringLiteral("sql fail: ") + query.lastError();
         return false;
     }
     return true;
@@ -228,12 +230,12 @@ QPixmap pixmapFromBytes(const QByteArray &bytes)
 
 void logSqlFail(const KivSQLite::KivSqlQuery &query)
 {
-    qWarning().noquote() << QStringLiteral("sql fail: ") + query.lastError();
+    qCWarning(lcKivCovers).noquote() << QStringLiteral("sql fail: ") + query.lastError();
 }
 
 void logSqlError(const KivSQLite::KivSqlQuery &query)
 {
-    qWarning().noquote() << QStringLiteral("sql error:") + query.lastError();
+    qCWarning(lcKivCovers).noquote() << QStringLiteral("sql error:") + query.lastError();
 }
 
 void selectRows(CP::ConnectionPool<SQLite::Database> &pool, const QString &sql,

@@ -2,6 +2,7 @@
 
 #include "CatalogueFetch_p.h"
 #include "CourseCoverManager_p.h"
+#include "KivLogging_p.h"
 #include "PendingDownloads_p.h"
 #include "TaskPool"
 
@@ -104,7 +105,7 @@ int CourseCoverManager::downloadCatalogue(const QString &baseAddress, quint64 sn
         finishPass(true);
         return 0;
     }
-    qInfo().noquote() << QStringLiteral("no need update course cover:") << catalogueTime << snapTime;
+    qCInfo(lcKivCovers).noquote() << QStringLiteral("no need update course cover:") << catalogueTime << snapTime;
     std::vector<std::shared_ptr<CourseCoverItem>> defects;
     queryCourseCoverItemsWidhtdefect(defects);
     finishPass(!defects.empty() && repairPass(groups, catalogueTime, baseAddress, std::move(defects)));
@@ -248,7 +249,7 @@ int CourseCoverManager::downloadPicture(
     const KivCatalogueFetch::Result reply
         = KivCatalogueFetch::get(KivCatalogueFetch::staticUrl(baseAddress, path), KivReplyLimits::Picture);
     if (reply.error != 0) {
-        qWarning().noquote() << QStringLiteral("downlaod error") << KivUtils::loggableAddress(source);
+        qCWarning(lcKivCovers).noquote() << QStringLiteral("downlaod error") << KivUtils::loggableAddress(source);
         return reply.error;
     }
     const QPixmap pixmap = KivCipherStore::pixmapFromBytes(reply.body);

@@ -2,6 +2,7 @@
 
 #include "CipherStore_p.h"
 #include "CourseCoverManager_p.h"
+#include "KivLogging_p.h"
 
 #include "Database.h"
 #include "KivSqlQuery.h"
@@ -20,7 +21,7 @@ void execGuarded(const DatabasePtr &db, std::initializer_list<const char *> stat
         for (const char *sql : statements)
             db->exec(sql);
     } catch (const std::exception &e) {
-        qInfo().noquote() << QStringLiteral("exception: ") + QString::fromUtf8(e.what());
+        qCInfo(lcKivCovers).noquote() << QStringLiteral("exception: ") + QString::fromUtf8(e.what());
     }
 }
 

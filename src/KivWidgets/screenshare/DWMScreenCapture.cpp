@@ -1,5 +1,6 @@
 #include "DWMScreenCapture.h"
 
+#include "KivLogging_p.h"
 #include "ShmImage.h"
 #include "XcbDisplay.h"
 
@@ -41,7 +42,8 @@ void joinWorkerAtQuit()
         return;
     QMetaObject::invokeMethod(s.worker.data(), &FrameWorker::exitCapture, Qt::QueuedConnection);
     if (!s.thread->wait(DWMScreenCapture::kQuitWaitMs))
-        qWarning() << "DWM capture worker did not stop within" << DWMScreenCapture::kQuitWaitMs << "ms";
+        qCWarning(lcKivScreenshare) << "DWM capture worker did not stop within" << DWMScreenCapture::kQuitWaitMs
+                                    << "ms";
     s.worker = nullptr;
     s.thread = nullptr;
 }
@@ -223,7 +225,7 @@ void FrameWorker::startCapture(
 int FrameWorker::getDesktopThumbnail(const QVector<DesktopWindow> &topLevels)
 {
     if (!m_desktop->isRedirected()) {
-        qInfo() << "getDesktopThumbnail fail, result is" << m_display->compositeVersion();
+        qCInfo(lcKivScreenshare) << "getDesktopThumbnail fail, result is" << m_display->compositeVersion();
         return 0;
     }
     const HWND programManager = 0; // the desktop itself
@@ -276,16 +278,17 @@ void FrameWorker::getFrameData(QImage &image, const QRect &rect)
 {
     const QSize render = CaptureGeometry::renderSize(m_renderRecInfo);
     if (!CaptureGeometry::insideRender(rect, render)) {
-        qInfo() << "@@@capture area is not in scope," << rect;
-        qInfo() << "@@@target area is," << QRect(QPoint(0, 0), render);
+        qCInfo(lcKivScreenshare) << "@@@capture area is not in scope," << rect;
+        qCInfo(lcKivScreenshare) << "@@@target area is," << QRect(QPoint(0, 0), render);
         return;
     }
     // Only the capture rectangle of the render picture is composed.
     composeLayers(*m_desktop, m_thumbnails, rect, m_composed);
     if (m_composed.isNull()) {
         if (CaptureGeometry::logRepeatedFailure(shared().lockBitsFailures)) {
-            qInfo() << "@@@FrameWorker::getClippedBitmapByGdiPlus,bitmap->LockBits return exception, dataSize:"
-                    << qint64(rect.width()) * rect.height() * 4 << ", status:" << 1;
+            qCInfo(lcKivScreenshare)
+                << "@@@FrameWorker::getClippedBitmapByGdiPlus,bitmap->LockBits return exception, dataSize:"
+                << qint64(rect.width()) * rect.height() * 4 << ", status:" << 1;
         }
         return;
     }

@@ -1,6 +1,7 @@
 #include "DXGICapture.h"
 
 #include "CaptureGeometry.h"
+#include "KivLogging_p.h"
 #include "ShmImage.h"
 
 #include <QDebug>
@@ -35,12 +36,12 @@ bool DXGICapture::Init()
     for (const DesktopAdapter &adapter : qAsConst(m_adapters)) {
         const long result = CreateDirect3DDevice(adapter);
         if (result != DesktopDuplication::kOk) {
-            qInfo().noquote() << "DXGI capture CreateDirect3DDevice failed " + hex(result);
+            qCInfo(lcKivScreenshare).noquote() << "DXGI capture CreateDirect3DDevice failed " + hex(result);
             continue;
         }
         if (Prepare())
             return true;
-        qInfo() << "DXGI capture Prepare failed";
+        qCInfo(lcKivScreenshare) << "DXGI capture Prepare failed";
     }
     return false;
 }
@@ -51,7 +52,7 @@ void DXGICapture::GetAdapters(QVector<DesktopAdapter> &adapters)
     for (const DesktopAdapter &adapter : enumAdapters()) {
         if (adapter.software)
             continue;
-        qInfo().noquote() << "DXGI add adapter " + adapter.description;
+        qCInfo(lcKivScreenshare).noquote() << "DXGI add adapter " + adapter.description;
         adapters.append(adapter);
     }
 }
@@ -66,17 +67,17 @@ long DXGICapture::CreateDirect3DDevice(const DesktopAdapter &adapter)
 bool DXGICapture::Prepare()
 {
     if (!m_device) {
-        qInfo() << "DXGI prepare null device";
+        qCInfo(lcKivScreenshare) << "DXGI prepare null device";
         return false;
     }
     if (!QGuiApplication::screens().contains(m_monitor)) {
-        qInfo() << "DXGI corresponding monitor is not found.";
+        qCInfo(lcKivScreenshare) << "DXGI corresponding monitor is not found.";
         return false;
     }
     long result = DesktopDuplication::kFailed;
     m_duplication = duplicateOutput(*m_device, m_monitor, &m_outputRect, &result);
     if (!m_duplication) {
-        qInfo().noquote() << "DXGI prepare DuplicateOutput failed" << hex(result);
+        qCInfo(lcKivScreenshare).noquote() << "DXGI prepare DuplicateOutput failed" << hex(result);
         return false;
     }
     m_duplSize = m_duplication->size();
@@ -95,34 +96,34 @@ bool DXGICapture::Get()
         return false;
     const long acquired = m_duplication->acquireNextFrame(0);
     if (acquired != DesktopDuplication::kOk) {
-        qInfo().noquote() << "DXGI capture AcquireNextFrame failed " + hex(acquired);
+        qCInfo(lcKivScreenshare).noquote() << "DXGI capture AcquireNextFrame failed " + hex(acquired);
         return false;
     }
     // From here on every path gives the frame back, or no later frame comes.
     if (!m_duplication->desktopResource()) {
-        qInfo() << "DXGI get image lDesktopResource empty. ";
+        qCInfo(lcKivScreenshare) << "DXGI get image lDesktopResource empty. ";
         return releaseFailed();
     }
     if (!m_duplication->queryTexture()) {
-        qInfo().noquote() << "DXGI get image interface empty. " + hex(DesktopDuplication::kFailed);
+        qCInfo(lcKivScreenshare).noquote() << "DXGI get image interface empty. " + hex(DesktopDuplication::kFailed);
         return releaseFailed();
     }
     m_duplication->copyToGdiTexture();
     if (!m_duplication->querySurface()) {
-        qInfo() << "DXGI copy image into gdi texture failed.";
+        qCInfo(lcKivScreenshare) << "DXGI copy image into gdi texture failed.";
         return releaseFailed();
     }
     m_duplication->copyToStaging();
     DesktopDuplication::Mapped mapped;
     const long mapResult = m_duplication->map(&mapped);
     if (mapResult != DesktopDuplication::kOk) {
-        qInfo().noquote() << "DXGI capture Map failed " + hex(mapResult);
+        qCInfo(lcKivScreenshare).noquote() << "DXGI capture Map failed " + hex(mapResult);
         return releaseFailed();
     }
     const bool copied = copyFrame(mapped);
     m_duplication->unmap();
     if (!copied) {
-        qInfo() << "DXGI capture rect outside the output" << m_rect << m_duplSize;
+        qCInfo(lcKivScreenshare) << "DXGI capture rect outside the output" << m_rect << m_duplSize;
         return releaseFailed();
     }
     m_duplication->releaseFrame();
@@ -156,7 +157,7 @@ bool DXGICapture::GetImage(QImage &picture)
 {
     const bool got = Get();
     if (!got) {
-        qInfo() << "DXGI GetImage failed.";
+        qCInfo(lcKivScreenshare) << "DXGI GetImage failed.";
         return false;
     }
     if (m_rect.width() <= 0 || m_rect.height() <= 0) {

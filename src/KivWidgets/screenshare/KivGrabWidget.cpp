@@ -1,5 +1,6 @@
 #include "KivGrabWidget.h"
 
+#include "KivLogging_p.h"
 #include "KivSettings.h"
 #include "basic/TrId.h"
 
@@ -231,7 +232,7 @@ void KivGrabWidget::loadBackgroundPixmap()
     bool oneScreen = false;
     const QRect area = coveredScreenArea(&oneScreen);
     if (oneScreen)
-        qInfo() << "grab current screen when multi screen with different dpi" << area;
+        qCInfo(lcKivScreenshare) << "grab current screen when multi screen with different dpi" << area;
     fullWidth = area.width();
     fullHeight = area.height();
     state = initShot;

@@ -1,5 +1,6 @@
 #include "RemoteInputReplay.h"
 
+#include "KivLogging_p.h"
 #include "RemoteInputPacket.h"
 #include "ScreenShareInput.h"
 
@@ -90,7 +91,7 @@ QPoint RemoteInputReplay::coordinateTransform(const QPoint &p) const
         return origin + scaled;
     const MonitorInfo &m = m_monitors.monitors[GetMonitorIndexByPoint(origin)];
     const QPoint native = remoteInputMonitorPoint(scaled, origin, m.rect, m.scale);
-    qInfo().nospace() << "coordinateTransform x " << native.x() << " y " << native.y();
+    qCInfo(lcKivScreenshare).nospace() << "coordinateTransform x " << native.x() << " y " << native.y();
     return native;
 }
 

@@ -3,9 +3,11 @@
 #include "DWMScreenCapture.h"
 #include "DXGICapture.h"
 #include "DesktopWindows.h"
+#include "KivLogging_p.h"
 #include "KivWindowsVersion.h"
 #include "ScreenInfoBlock.h"
 #include "ScreenShareClock.h"
+#include "ScreenShareLog_p.h"
 #include "ScreenShareSource.h"
 #include "ScreenShareTiles.h"
 #include "ShmImage.h"
@@ -37,8 +39,8 @@ ScreenShareCapture::ScreenShareCapture(ScreenShareCaptureParams &params, QObject
     m_filterWidgets = params.filterWidgets;
     m_tileSize = params.tileSize;
     if (m_tileSize.width() <= 0 || m_tileSize.height() <= 0) {
-        qWarning().noquote() << this << "Screen share tile size" << params.tileSize << "is empty, using"
-                             << kDefaultTileSide;
+        qCWarning(lcKivScreenshare).noquote()
+            << this << "Screen share tile size" << params.tileSize << "is empty, using" << kDefaultTileSide;
         m_tileSize = QSize(kDefaultTileSide, kDefaultTileSide);
     }
     m_tileWidth = quint16(qMin(m_tileSize.width(), 0xffff));
@@ -60,7 +62,7 @@ ScreenShareCapture::ScreenShareCapture(ScreenShareCaptureParams &params, QObject
             m_display.reset();
     }
     if (m_display)
-        qInfo() << "Aero IsAeroEnabled " << IsAeroEnabled();
+        qCInfo(lcKivScreenshare) << "Aero IsAeroEnabled " << IsAeroEnabled();
     m_win81OrLater = KivWindowsVersion::isWin81OrGreater();
     if (m_target.mode == 0)
         chooseScreenBackend();
@@ -77,7 +79,7 @@ ScreenShareCapture::~ScreenShareCapture()
 
 void ScreenShareCapture::start()
 {
-    qInfo() << this << "start";
+    qCInfo(lcKivScreenshare) << this << "start";
     m_started = true;
     if (m_inactive)
         return;
@@ -88,7 +90,7 @@ void ScreenShareCapture::start()
 
 void ScreenShareCapture::stop()
 {
-    qInfo() << this << "stop";
+    qCInfo(lcKivScreenshare) << this << "stop";
     m_started = false; // unconfirmed pieces and heartbeats still go out
 }
 
@@ -172,7 +174,7 @@ void ScreenShareCapture::grabScreenTimerCB()
         if (m_idleSince == 0 || now < m_idleSince) {
             m_idleSince = now;
         } else if (now - m_idleSince >= quint32(kHeartbeatSeconds)) {
-            qInfo() << this << "heart beat reason: " << m_started << m_pending.size() << captured;
+            qCInfo(lcKivScreenshare) << this << "heart beat reason: " << m_started << m_pending.size() << captured;
             sendShareHeartBeat();
             m_idleSince = now;
         }
@@ -204,18 +206,17 @@ void ScreenShareCapture::resendPass()
         m_timer->start(int(m_tick));
         return;
     }
-    QString blocks;
-    for (quint16 index : m_pending) {
-        blocks += QStringLiteral("[index:%1,ver:%2,total:%3]")
-                      .arg(index)
-                      .arg(m_blocks[index].version)
-                      .arg(m_blocks[index].pieces.size());
-    }
-    qInfo().noquote() << this
-                      << QStringLiteral("Screen share sent big ver %1 total %2 done. %3")
-                             .arg(m_screenVersion)
-                             .arg(m_blocks.size())
-                             .arg(blocks);
+    const QString blocks = describeBlocks(m_pending, [this](quint16 index) {
+        return QStringLiteral("[index:%1,ver:%2,total:%3]")
+            .arg(index)
+            .arg(m_blocks[index].version)
+            .arg(m_blocks[index].pieces.size());
+    });
+    qCInfo(lcKivScreenshare).noquote() << this
+                                       << QStringLiteral("Screen share sent big ver %1 total %2 done. %3")
+                                              .arg(m_screenVersion)
+                                              .arg(m_blocks.size())
+                                              .arg(blocks);
     m_pending.clear();
     m_resendCursor = 0;
     m_timer->start(int(m_nextDelay));
@@ -298,8 +299,8 @@ void ScreenShareCapture::buildGrid(const QSize &size)
     const ShareTileGrid grid = shareTileGrid(size, m_tileSize);
     if (grid.grown && !m_growthLogged) {
         m_growthLogged = true;
-        qInfo() << this << "Screen share tile size grown to" << grid.tileWidth << grid.tileHeight
-                << "so that the blocks of" << size << "fit a u16 count";
+        qCInfo(lcKivScreenshare) << this << "Screen share tile size grown to" << grid.tileWidth << grid.tileHeight
+                                 << "so that the blocks of" << size << "fit a u16 count";
     }
     m_tileWidth = grid.tileWidth;
     m_tileHeight = grid.tileHeight;
@@ -321,11 +322,12 @@ void ScreenShareCapture::encodePending(const QImage &picture)
         const ShareTileEncoding encoded = encodeShareTile(picture.copy(block.rect), m_fileFormat, m_quality);
         if (encoded.fallbackQuality >= 0 && !m_reencodeLogged) {
             m_reencodeLogged = true;
-            qInfo() << this << "Screen share block" << index << "too big for 255 pieces, re-encoded as JPEG at quality"
-                    << encoded.fallbackQuality;
+            qCInfo(lcKivScreenshare) << this << "Screen share block" << index
+                                     << "too big for 255 pieces, re-encoded as JPEG at quality"
+                                     << encoded.fallbackQuality;
         }
         if (encoded.fallbackQuality >= 0 && encoded.bytes.isEmpty())
-            qWarning() << this << "Screen share block" << index << "too big to send even as JPEG";
+            qCWarning(lcKivScreenshare) << this << "Screen share block" << index << "too big to send even as JPEG";
         block.pieces = cutSharePieces(encoded.bytes);
         block.confirmed = QList<bool>();
         for (int k = 0; k < block.pieces.size(); ++k)
@@ -369,12 +371,12 @@ void ScreenShareCapture::packetDataConfirmed(std::shared_ptr<KV::MultiwayShareDa
 
 void ScreenShareCapture::sendShareHeartBeat()
 {
-    qInfo() << this << "Screen share send heartbeat command";
+    qCInfo(lcKivScreenshare) << this << "Screen share send heartbeat command";
     m_transport->sendControl(m_screenVersion, 2, m_groupId, m_screenId, m_shareFlag);
 }
 
 void ScreenShareCapture::sendShareClear()
 {
-    qInfo() << this << "Screen share send clear command";
+    qCInfo(lcKivScreenshare) << this << "Screen share send clear command";
     m_transport->sendControl(m_screenVersion, 0, m_groupId, m_screenId, m_shareFlag);
 }

@@ -9,6 +9,7 @@
 #include "HighDpi.h"
 #include "KivBaseUtils.h"
 #include "KivCamera.h"
+#include "KivLogging_p.h"
 #include "KivSettings.h"
 #include "ScreenShareSource.h"
 #include "ShmImage.h"
@@ -32,12 +33,13 @@ void ScreenShareCapture::enumerateMonitors()
 {
     if (!m_monitors.isEmpty())
         return;
-    qInfo() << "Start to enumerate monitors";
+    qCInfo(lcKivScreenshare) << "Start to enumerate monitors";
     for (const DisplayMonitor &m : enumDisplayMonitors()) {
-        qInfo().noquote() << QString::asprintf("Monitor flag 0x%x left %d top %d width %d height %d",
+        qCInfo(lcKivScreenshare).noquote() << QString::asprintf("Monitor flag 0x%x left %d top %d width %d height %d",
             m.primary ? 1u : 0u, m.rect.left(), m.rect.top(), m.rect.width(), m.rect.height());
-        qInfo().noquote() << QString::asprintf("Monitor horzres %d vertres %d desktophorzres %d desktopvertres %d",
-            m.horzres, m.vertres, m.desktopHorzres, m.desktopVertres);
+        qCInfo(lcKivScreenshare).noquote()
+            << QString::asprintf("Monitor horzres %d vertres %d desktophorzres %d desktopvertres %d", m.horzres,
+                   m.vertres, m.desktopHorzres, m.desktopVertres);
         MonitorInfo info;
         info.monitor = m.handle;
         info.dc = m.dc;
@@ -55,12 +57,12 @@ void ScreenShareCapture::enumerateMonitors()
 void ScreenShareCapture::chooseScreenBackend()
 {
     if (!m_display) {
-        qInfo() << "Screenshare no X display, capture through Qt.";
+        qCInfo(lcKivScreenshare) << "Screenshare no X display, capture through Qt.";
         m_useQt = true;
         return;
     }
     if (m_monitors.isEmpty()) {
-        qInfo() << "Screenshare no monitor, capture through Qt.";
+        qCInfo(lcKivScreenshare) << "Screenshare no monitor, capture through Qt.";
         m_useQt = true;
         return;
     }
@@ -69,11 +71,11 @@ void ScreenShareCapture::chooseScreenBackend()
     switch (CaptureGeometry::chooseBackend(m_win81OrLater && IsAeroEnabled(), normalMode, ifCanUseDXGICapture())) {
     case CaptureGeometry::Backend::DWM:
         m_useDWM = true;
-        qInfo() << "Use DWM capture.";
+        qCInfo(lcKivScreenshare) << "Use DWM capture.";
         break;
     case CaptureGeometry::Backend::DXGI:
         m_useDXGI = true;
-        qInfo() << "Use DXGI capture.";
+        qCInfo(lcKivScreenshare) << "Use DXGI capture.";
         break;
     case CaptureGeometry::Backend::GDI:
         m_useGDI = true;
@@ -152,7 +154,7 @@ void ScreenShareCapture::checkScreenCaptureResource(const QRect &rect)
             m_dwmCapture = std::make_unique<DWMScreenCapture>();
             std::vector<HWND> filters = filterWindowIds();
             if (!m_dwmCapture->init(m_monitors, filters)) {
-                qInfo() << "Screenshare DWMCapture init failed.";
+                qCInfo(lcKivScreenshare) << "Screenshare DWMCapture init failed.";
                 m_dwmCapture.reset();
                 m_useGDI = true;
                 m_useDWM = false;
@@ -165,8 +167,8 @@ void ScreenShareCapture::checkScreenCaptureResource(const QRect &rect)
     if (m_useDXGI && !m_useDWM) {
         if (changed)
             m_dxgiCapture.reset();
-        qInfo() << "Screenshare dxgiCapture rect " << rect << m_nativeRect << m_minScale << scale << " screen rect "
-                << monitorRect;
+        qCInfo(lcKivScreenshare) << "Screenshare dxgiCapture rect " << rect << m_nativeRect << m_minScale << scale
+                                 << " screen rect " << monitorRect;
         if (m_dxgiCapture) {
             m_dxgiCapture->setCaptureRect(m_nativeRect);
             return;
@@ -177,15 +179,15 @@ void ScreenShareCapture::checkScreenCaptureResource(const QRect &rect)
         params.monitor = entry.monitor;
         m_dxgiCapture = std::make_unique<DXGICapture>(params);
         if (!m_dxgiCapture->Init()) {
-            qInfo() << "Screenshare DXGICapture init failed.";
+            qCInfo(lcKivScreenshare) << "Screenshare DXGICapture init failed.";
             m_dxgiCapture.reset();
             m_useGDI = true;
             m_useDXGI = false;
         }
     }
     if (m_useGDI) {
-        qInfo() << "Screenshare capture rect " << rect << m_nativeRect << m_minScale << scale << " screen rect "
-                << monitorRect;
+        qCInfo(lcKivScreenshare) << "Screenshare capture rect " << rect << m_nativeRect << m_minScale << scale
+                                 << " screen rect " << monitorRect;
         if (m_memBitmap && CaptureGeometry::keepsBitmap(changed, m_memBitmap->size(), m_nativeRect.size()))
             return;
         m_memBitmap = std::make_unique<ShmImage>(*m_display, m_nativeRect.size());
@@ -239,7 +241,7 @@ void ScreenShareCapture::grabScreen(QImage &picture)
     } else if (m_useDXGI && m_dxgiCapture) {
         m_dxgiCapture->GetImage(picture);
     } else {
-        qInfo() << "Screenshare error: no mode is selected.";
+        qCInfo(lcKivScreenshare) << "Screenshare error: no mode is selected.";
     }
 
     if (GetMonitorIndexByPoint(position) == m_monitorIndex) {

@@ -1,5 +1,6 @@
 #include "ScreenShareEventSender.h"
 
+#include "KivLogging_p.h"
 #include "RemoteInputPacket.h"
 #include "ScreenShareClock.h"
 
@@ -74,6 +75,6 @@ void ScreenShareEventSender::sendCustomPayload(const QByteArray &payload, int ty
 {
     if (m_targetUid == 0)
         return;
-    qInfo().nospace() << "Send screen share event to " << m_targetUid << " event type " << type;
+    qCInfo(lcKivScreenshare).nospace() << "Send screen share event to " << m_targetUid << " event type " << type;
     m_transport->sendCustom(m_targetUid, payload);
 }

@@ -1,7 +1,9 @@
 #include "ScreenShareReceiver.h"
 
+#include "KivLogging_p.h"
 #include "ScreenInfoBlock.h"
 #include "ScreenShareClock.h"
+#include "ScreenShareLog_p.h"
 #include "ScreenShareReceiver_p.h"
 #include "ScreenShareTiles.h"
 
@@ -214,7 +216,7 @@ quint16 ScreenShareReceiverPrivate::boundedTotal(quint16 total) const
     const qint64 holds = columns * rows;
     if (total <= holds)
         return total;
-    qInfo().noquote()
+    qCInfo(lcKivScreenshare).noquote()
         << q << QStringLiteral("Screen share desc announces %1 blocks, the picture holds %2").arg(total).arg(holds);
     return quint16(holds);
 }
@@ -230,13 +232,14 @@ void ScreenShareReceiverPrivate::drawBlock(quint16 index, const QRect &rect)
     const ShareTileDecoding decoded = decodeShareTile(bytes, rect.size());
     QPixmap pixmap;
     if (decoded.oversized)
-        qInfo().noquote() << q
-                          << QStringLiteral("Screen share block %1 larger than its place %2x%3, dropped")
-                                 .arg(index)
-                                 .arg(rect.width())
-                                 .arg(rect.height());
+        qCInfo(lcKivScreenshare).noquote()
+            << q
+            << QStringLiteral("Screen share block %1 larger than its place %2x%3, dropped")
+                   .arg(index)
+                   .arg(rect.width())
+                   .arg(rect.height());
     else if (decoded.image.isNull())
-        qInfo().noquote() << q << "pixmap load data error!";
+        qCInfo(lcKivScreenshare).noquote() << q << "pixmap load data error!";
     else
         pixmap = QPixmap::fromImage(decoded.image);
     emit q->SSCellDraw(index, rect, pixmap);
@@ -383,19 +386,19 @@ void ScreenShareReceiver::packetDataDesc(std::shared_ptr<KV::MultiwayScreenDescr
         return; // the description timer keeps asking
     d->descTimer->stop();
     if (version < d->screenVersion) {
-        qInfo().noquote()
+        qCInfo(lcKivScreenshare).noquote()
             << this << QStringLiteral("Screen share received repeated desc %1 %2").arg(d->screenVersion).arg(version);
         return;
     }
     bool clear = version > d->screenVersion;
-    qInfo().noquote() << this
-                      << QStringLiteral("Received new version desc %1 %2 %3 %4 %5 %6")
-                             .arg(version)
-                             .arg(newWidth)
-                             .arg(newHeight)
-                             .arg(d->width)
-                             .arg(d->height)
-                             .arg(total);
+    qCInfo(lcKivScreenshare).noquote() << this
+                                       << QStringLiteral("Received new version desc %1 %2 %3 %4 %5 %6")
+                                              .arg(version)
+                                              .arg(newWidth)
+                                              .arg(newHeight)
+                                              .arg(d->width)
+                                              .arg(d->height)
+                                              .arg(total);
     d->screenVersion = version;
     const bool resized = (newHeight != 0 && newHeight != d->height) || (newWidth != 0 && newWidth != d->width);
     if (resized) {
@@ -421,14 +424,16 @@ void ScreenShareReceiver::packetDataDesc(std::shared_ptr<KV::MultiwayScreenDescr
     }
 
     const std::vector<VideoDataBlock> &list = response->GetBlocklist();
-    QString line = QStringLiteral("New descVer:%1 clear:%2[").arg(version).arg(clear ? 1 : 0);
-    for (const VideoDataBlock &entry : list)
-        line += QStringLiteral("Ind:%1,ver:%2,total:%3; ")
-                    .arg(entry.blockIndex)
-                    .arg(entry.blockVersion)
-                    .arg(entry.pieceCount);
-    line += QLatin1Char(']');
-    qInfo().noquote() << this << line;
+    qCInfo(lcKivScreenshare).noquote() << this
+                                       << QStringLiteral("New descVer:%1 clear:%2[%3]")
+                                              .arg(version)
+                                              .arg(clear ? 1 : 0)
+                                              .arg(describeBlocks(list, [](const VideoDataBlock &entry) {
+                                                  return QStringLiteral("Ind:%1,ver:%2,total:%3; ")
+                                                      .arg(entry.blockIndex)
+                                                      .arg(entry.blockVersion)
+                                                      .arg(entry.pieceCount);
+                                              }));
 
     std::vector<VideoDataBlock> asks;
     for (const VideoDataBlock &entry : list) {
@@ -511,7 +516,7 @@ bool ScreenShareReceiver::retransmitBlockOrSlices()
 
 void ScreenShareReceiver::checkSummaryTimerCB()
 {
-    qInfo().noquote() << this << "Screen share receiver check summary:";
+    qCInfo(lcKivScreenshare).noquote() << this << "Screen share receiver check summary:";
     QString summary;
     QString errors;
     for (size_t i = 0; i < d->rects.size(); ++i) {
@@ -542,7 +547,7 @@ void ScreenShareReceiver::checkSummaryTimerCB()
             }
         }
     }
-    qInfo().noquote() << this << QStringLiteral("Screenshare summary: ") + summary;
-    qInfo().noquote() << this << QStringLiteral("Screenshare error:") + errors;
+    qCInfo(lcKivScreenshare).noquote() << this << QStringLiteral("Screenshare summary: ") + summary;
+    qCInfo(lcKivScreenshare).noquote() << this << QStringLiteral("Screenshare error:") + errors;
     d->summaryTimer->start(kSummaryIntervalMs);
 }

@@ -1,5 +1,6 @@
 #include "WindowShareEventSender.h"
 
+#include "KivLogging_p.h"
 #include "RemoteInputPacket.h"
 
 #include "CommandScreenShare.h"
@@ -33,7 +34,8 @@ bool WindowShareEventSender::EventProcess(QObject *watched, QEvent *event)
     if (packet.type == RemoteInputPacket::MouseMove && g_moveCount.fetch_add(1) % 3 != 0)
         return false;
     if (m_targetUid != 0) {
-        qInfo().nospace() << "Send screen share event to uid " << m_targetUid << " event type " << packet.type;
+        qCInfo(lcKivScreenshare).nospace()
+            << "Send screen share event to uid " << m_targetUid << " event type " << packet.type;
         m_transport->sendCustom(m_targetUid, packet.writeRelative(m_screenId));
     }
     return true;

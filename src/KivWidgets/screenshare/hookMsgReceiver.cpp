@@ -1,6 +1,7 @@
 #include "hookMsgReceiver.h"
 
 #include "DWMScreenCapture.h"
+#include "KivLogging_p.h"
 #include "ScreenShareCapture.h"
 #include "WindowMessages.h"
 #include "basic/TrId.h"
@@ -71,13 +72,13 @@ void hookMsgReceiver::startWatcher()
 
 void hookMsgReceiver::start()
 {
-    qInfo("hookMsgReceiver::start()\n");
+    qCInfo(lcKivScreenshare, "hookMsgReceiver::start()\n");
     continueCapturing();
 }
 
 void hookMsgReceiver::stop()
 {
-    qInfo("hookMsgReceiver::stop()\n");
+    qCInfo(lcKivScreenshare, "hookMsgReceiver::stop()\n");
     discontinueCapturing();
 }
 
@@ -105,19 +106,19 @@ bool hookMsgReceiver::nativeEvent(const QByteArray &eventType, void *message, lo
     if (isMessage) {
         switch (msg) {
         case kStopCapture:
-            qInfo("recv stop capture");
+            qCInfo(lcKivScreenshare, "recv stop capture");
             discontinueCapturing();
             break;
         case kStartCapture:
-            qInfo("recv start capture");
+            qCInfo(lcKivScreenshare, "recv start capture");
             continueCapturing();
             break;
         case kWinUpdate:
-            qInfo("recv WM_WINUPDATE\n");
+            qCInfo(lcKivScreenshare, "recv WM_WINUPDATE\n");
             emit updateWindowHwnd(int(lParam));
             break;
         case kWinRelease:
-            qInfo("recv WM_WINRELEASE\n");
+            qCInfo(lcKivScreenshare, "recv WM_WINRELEASE\n");
             emit stopCheck();
             break;
         default:

@@ -1,6 +1,7 @@
 #include "windowMoveWorker.h"
 
 #include "DesktopWindows.h"
+#include "KivLogging_p.h"
 #include "XcbDisplay.h"
 
 #include <QCoreApplication>
@@ -40,12 +41,12 @@ void windowMoveWorker::checkWindowMove()
             if (now.left() != last.left() && now.top() != last.top() && now.right() != last.right()
                 && now.bottom() != last.bottom()) {
                 if (!moving) {
-                    qInfo("checkWindowMove Send isMoving\n");
+                    qCInfo(lcKivScreenshare, "checkWindowMove Send isMoving\n");
                     moving = true;
                     emit isMoving();
                 }
             } else if (moving) {
-                qInfo("checkWindowMove Send stopMove\n");
+                qCInfo(lcKivScreenshare, "checkWindowMove Send stopMove\n");
                 moving = false;
                 emit stopMove();
             }
@@ -54,7 +55,7 @@ void windowMoveWorker::checkWindowMove()
             continue;
         }
         if (moving) {
-            qInfo("checkWindowMove Send stopMove\n");
+            qCInfo(lcKivScreenshare, "checkWindowMove Send stopMove\n");
             moving = false;
             emit stopMove();
         }

@@ -1,5 +1,6 @@
 #include "SimpleMessagePopup.h"
 
+#include "KivLogging_p.h"
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCursor>
@@ -40,8 +41,8 @@ int checkedDisplayTime(int displayMs)
 {
     if (displayMs >= 0)
         return displayMs;
-    qWarning() << "[SimpleMessagePopup] negative display time" << displayMs << "replaced by"
-               << SimpleMessagePopup::kDefaultDisplayMs;
+    qCWarning(lcKivTips) << "[SimpleMessagePopup] negative display time" << displayMs << "replaced by"
+                         << SimpleMessagePopup::kDefaultDisplayMs;
     return SimpleMessagePopup::kDefaultDisplayMs;
 }
 
@@ -133,7 +134,7 @@ QWidget *SimpleMessagePopup::popupSimpleMessage(
 
 void SimpleMessagePopup::popupSimpleMessage(const QString &text, int displayMs, const QSize &area, const QPoint &origin)
 {
-    qInfo() << "SimpleMessagePopup1";
+    qCInfo(lcKivTips) << "SimpleMessagePopup1";
     SimpleMessagePopup *bubble = createBubble(text, fallbackWindow(), 0);
     bubble->move(
         origin.x() + (area.width() - bubble->width()) / 2, origin.y() + (area.height() - bubble->height()) / 2);

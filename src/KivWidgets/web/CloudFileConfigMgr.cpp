@@ -2,6 +2,7 @@
 
 #include "CoreEngine.h"
 #include "KivBaseUtils.h"
+#include "KivLogging_p.h"
 #include "KivNetworkAccessManager.h"
 #include "KivNetworkResult.h"
 #include "KivRedirect.h"
@@ -34,7 +35,7 @@ VersionInfo versionInfo(int version)
 
 void logRequestError(int code)
 {
-    qInfo().noquote() << QStringLiteral("request ofc-config.json error: ") + QString::number(code);
+    qCInfo(lcKivWeb).noquote() << QStringLiteral("request ofc-config.json error: ") + QString::number(code);
 }
 
 } // namespace
@@ -121,10 +122,10 @@ void CloudFileConfigMgr::onReply(int version, int redirects, QNetworkAccessManag
     // The old file stays until the new one is complete.
     QSaveFile file(configFilePath(version));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qInfo() << "open ofc-config.json error";
+        qCInfo(lcKivWeb) << "open ofc-config.json error";
         return;
     }
     file.write(reply->readAll());
     if (!file.commit())
-        qInfo() << "open ofc-config.json error";
+        qCInfo(lcKivWeb) << "open ofc-config.json error";
 }

@@ -1,6 +1,7 @@
 #include "DocumentWebBridge.h"
 
 #include "DocumentWebview.h"
+#include "KivLogging_p.h"
 
 #include "KivUtilsWeb.h"
 
@@ -35,7 +36,7 @@ void DocumentWebBridge::downLoadOnlineDocByUrl(const QString &url)
     DocumentWebview *view = trustedView("downLoadOnlineDocByUrl");
     if (!view)
         return;
-    qInfo().noquote() << "downLoadOnlineDocByUrl" << KivUtils::loggableAddress(QUrl(url));
+    qCInfo(lcKivWeb).noquote() << "downLoadOnlineDocByUrl" << KivUtils::loggableAddress(QUrl(url));
     view->onDownLoadOnlineDocByUrl(url);
 }
 
@@ -44,7 +45,7 @@ void DocumentWebBridge::openWindowByUrlInBrowser(const QString &url)
     DocumentWebview *view = trustedView("openWindowByUrlInBrowser");
     if (!view)
         return;
-    qInfo().noquote() << "openWindowByUrlInBrowser" << KivUtils::loggableAddress(QUrl(url));
+    qCInfo(lcKivWeb).noquote() << "openWindowByUrlInBrowser" << KivUtils::loggableAddress(QUrl(url));
     view->onOpenWindowByUrlInBrowser(url);
 }
 
@@ -53,7 +54,7 @@ void DocumentWebBridge::updateOnlineDocName2(const QString &docName, const QStri
     DocumentWebview *view = trustedView("updateOnlineDocName2");
     if (!view)
         return;
-    qInfo().noquote() << "updateOnlineDocName2" << docName;
+    qCInfo(lcKivWeb).noquote() << "updateOnlineDocName2" << docName;
     view->onUpdateOnlineDocName2(docName, uid);
 }
 
@@ -62,7 +63,7 @@ void DocumentWebBridge::onlineDocOpenHistoryFile(const QString &fileInfo)
     DocumentWebview *view = trustedView("onlineDocOpenHistoryFile");
     if (!view)
         return;
-    qInfo().noquote() << "onlineDocOpenHistoryFile" << fileInfo;
+    qCInfo(lcKivWeb).noquote() << "onlineDocOpenHistoryFile" << fileInfo;
     view->onlineDocOpenHistoryFile(fileInfo);
 }
 
@@ -71,7 +72,7 @@ void DocumentWebBridge::updateTotalPage(int totalPage)
     DocumentWebview *view = trustedView("updateTotalPage");
     if (!view)
         return;
-    qInfo().noquote() << "updateTotalPage" << totalPage;
+    qCInfo(lcKivWeb).noquote() << "updateTotalPage" << totalPage;
     view->updateTotalPage(totalPage);
 }
 

@@ -3,6 +3,7 @@
 #include "CloudResourceReload_p.h"
 #include "DocumentWebBridge.h"
 #include "KivBaseUtils.h"
+#include "KivLogging_p.h"
 
 #include <QDebug>
 
@@ -64,7 +65,7 @@ void DocumentWebview::onDownLoadOnlineDocByUrl(const QString &url)
 
 void DocumentWebview::onlineDocOpenHistoryFile(const QString &fileInfo)
 {
-    qInfo().noquote() << "fileInfo:----" << fileInfo;
+    qCInfo(lcKivWeb).noquote() << "fileInfo:----" << fileInfo;
     emit signalOnlineDocOpenHistoryFile(fileInfo);
 }
 

@@ -1,5 +1,6 @@
 #include "GlobalWebBridge.h"
 #include "GlobalWebBridge_p.h"
+#include "KivLogging_p.h"
 
 #include "basic/OpenableLink_p.h"
 
@@ -143,8 +144,9 @@ void GlobalWebBridge::linkView(const QString &url)
         return;
     const QUrl address(url.trimmed(), QUrl::StrictMode);
     if (!isOpenableLink(address)) {
-        qWarning().noquote() << QStringLiteral("GlobalWebBridge: linkView refused an address with scheme \"%1\"")
-                                    .arg(address.scheme().toLower());
+        qCWarning(lcKivWeb).noquote() << QStringLiteral(
+            "GlobalWebBridge: linkView refused an address with scheme \"%1\"")
+                                             .arg(address.scheme().toLower());
         return;
     }
     QDesktopServices::openUrl(address);
@@ -188,12 +190,12 @@ bool GlobalWebBridge::postMessageImpl(const QString &requestData)
 {
     const PageMessage message = PageMessage::read(requestData);
     if (!message.isObject()) {
-        qWarning() << "GlobalWebBridge: postMessage ignored a message that is no JSON object";
+        qCWarning(lcKivWeb) << "GlobalWebBridge: postMessage ignored a message that is no JSON object";
         return false;
     }
     const QString type = message.type();
     if (type.isEmpty()) {
-        qWarning() << "GlobalWebBridge: postMessage ignored a message without a type";
+        qCWarning(lcKivWeb) << "GlobalWebBridge: postMessage ignored a message without a type";
         return false;
     }
     const QString cbId = message.cbId();
@@ -279,7 +281,7 @@ void GlobalWebBridge::replySignedHeaders(const QString &type, const QString &msg
                 const QJsonObject headers = KivNetworkConfig::getCustomHeader(sign, now, true, false, true);
                 onMessageForPostMessage(QJsonObject { { kType, type }, { kMsgId, msgId }, { kData, headers } });
             },
-            [] { qWarning() << "GlobalWebBridge: no token for getGenerateHeadersV2"; });
+            [] { qCWarning(lcKivWeb) << "GlobalWebBridge: no token for getGenerateHeadersV2"; });
 }
 
 int GlobalWebBridge::getMicrophoneChannel() const
@@ -305,7 +307,7 @@ QJsonObject GlobalWebBridge::currentMicrophone(const QString &deviceId) const
 
 void GlobalWebBridge::onCurrentMicChanged(const QString &deviceId)
 {
-    qInfo().noquote() << "GlobalWebBridge: currentMicChanged" << deviceId;
+    qCInfo(lcKivWeb).noquote() << "GlobalWebBridge: currentMicChanged" << deviceId;
     if (!m_microphone)
         return;
     onMessageForPostMessage(QJsonObject {
@@ -389,7 +391,7 @@ void GlobalWebBridge::deliverReply(const PendingReply &reply)
     if (!view->i_isLoadFinished()) {
         // Kept, in order, until the page counts as loaded.
         if (m_pendingReplies.size() >= kMaxPendingReplies) {
-            qWarning() << "GlobalWebBridge: too many replies wait for the page to load; the oldest is dropped";
+            qCWarning(lcKivWeb) << "GlobalWebBridge: too many replies wait for the page to load; the oldest is dropped";
             m_pendingReplies.removeFirst();
         }
         m_pendingReplies.append(reply);
@@ -411,7 +413,8 @@ void GlobalWebBridge::runReply(const PendingReply &reply)
     const QString script = KivUtils::catchedJs(reply.call);
     // A reply may carry tokens and signatures: its type and size tell enough.
     if (!reply.logTag.isEmpty())
-        qInfo().noquote() << QStringLiteral("%1 type:%2 length:%3").arg(reply.logTag, reply.type).arg(script.size());
+        qCInfo(lcKivWeb).noquote()
+            << QStringLiteral("%1 type:%2 length:%3").arg(reply.logTag, reply.type).arg(script.size());
     runJavaScript(script);
 }
 
@@ -421,6 +424,6 @@ void GlobalWebBridge::commonCallback(const QString &cbKey, const QString &data, 
     const QString script = QStringLiteral("window.kivClientAPI.callback('%1', '%2')")
                                .arg(escapeForScript(cbKey), escape ? escapeForScript(data) : data);
     if (!logTag.isEmpty())
-        qInfo().noquote() << QStringLiteral("%1 callback:%2 length:%3").arg(logTag, cbKey).arg(script.size());
+        qCInfo(lcKivWeb).noquote() << QStringLiteral("%1 callback:%2 length:%3").arg(logTag, cbKey).arg(script.size());
     runJavaScript(script);
 }

@@ -1,5 +1,6 @@
 #include "GlobalWebBridge.h"
 #include "GlobalWebBridge_p.h"
+#include "KivLogging_p.h"
 
 #include "CoreEngine.h"
 #include "IShareToChatToolService.h"
@@ -21,7 +22,7 @@ bool parseRequest(const char *method, const QString &requestData, QJsonObject *r
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(requestData.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError) {
-        qWarning().noquote()
+        qCWarning(lcKivWeb).noquote()
             << QStringLiteral("GlobalWebBridge: %1 could not read its request:").arg(QLatin1String(method))
             << error.errorString() << requestData;
         return false;
@@ -58,7 +59,7 @@ void GlobalWebBridge::pageConfirm(const QString &requestData, const QString &cbK
 {
     if (!pageTrusted("pageConfirm"))
         return;
-    qInfo().noquote() << "GlobalWebBridge: pageConfirm" << requestData << cbKey;
+    qCInfo(lcKivWeb).noquote() << "GlobalWebBridge: pageConfirm" << requestData << cbKey;
     QJsonObject request;
     if (!parseRequest("pageConfirm", requestData, &request))
         return;
@@ -70,7 +71,7 @@ void GlobalWebBridge::pageConfirm(const QString &requestData, const QString &cbK
     if (!cancelLabel.isEmpty())
         buttons |= QMessageBox::No;
     if (!buttons) {
-        qWarning() << "no button provided!";
+        qCWarning(lcKivWeb) << "no button provided!";
         return;
     }
     KivWebViewInterface *view = viewInterface();
@@ -96,7 +97,7 @@ void GlobalWebBridge::pageMessage(const QString &requestData)
 {
     if (!pageTrusted("pageMessage"))
         return;
-    qInfo().noquote() << "GlobalWebBridge: pageMessage" << requestData;
+    qCInfo(lcKivWeb).noquote() << "GlobalWebBridge: pageMessage" << requestData;
     QJsonObject request;
     if (!parseRequest("pageMessage", requestData, &request))
         return;
@@ -113,7 +114,7 @@ void GlobalWebBridge::weblog(const QString &logLevel, const QString &logInfo)
     if (!pageTrusted("weblog") || logLevel == QLatin1String("debug"))
         return;
     // One call, one line: a page cannot write lines that look like the client's.
-    qInfo().noquote() << oneLine(logInfo);
+    qCInfo(lcKivWeb).noquote() << oneLine(logInfo);
 }
 
 void GlobalWebBridge::enableVideoFullScreen(const QString &requestData)

@@ -1,5 +1,6 @@
 #include "GlobalWebBridge.h"
 #include "GlobalWebBridge_p.h"
+#include "KivLogging_p.h"
 
 #include "CoreEngine.h"
 #include "FileTransferState.h"
@@ -47,7 +48,7 @@ QPixmap pagePicture(const QJsonObject &request)
 {
     const QString base64 = requestText(request, kBase64Data);
     if (base64.size() > PageFileSaver::kMaxContentBytes) {
-        qWarning() << "GlobalWebBridge: refused a picture of" << base64.size() << "Base64 characters";
+        qCWarning(lcKivWeb) << "GlobalWebBridge: refused a picture of" << base64.size() << "Base64 characters";
         return QPixmap();
     }
     QByteArray bytes = QByteArray::fromBase64(base64.mid(base64.indexOf(QLatin1Char(',')) + 1).toLatin1());
@@ -56,12 +57,12 @@ QPixmap pagePicture(const QJsonObject &request)
     const QSize declared = reader.size();
     const QSize most = KivPixmapHelper::getMaxPixSize();
     if (declared.width() > most.width() || declared.height() > most.height()) {
-        qWarning() << "GlobalWebBridge: refused a picture of" << declared;
+        qCWarning(lcKivWeb) << "GlobalWebBridge: refused a picture of" << declared;
         return QPixmap();
     }
     const QPixmap picture = KivUtils::loadFromBase64(base64);
     if (picture.isNull())
-        qWarning() << "Failed to load image from Base64 data";
+        qCWarning(lcKivWeb) << "Failed to load image from Base64 data";
     return picture;
 }
 
@@ -135,11 +136,11 @@ void GlobalWebBridge::writeBase64ToLocal(const QString &data)
         return;
     path = PageFileSaver::withExpectedSuffix(path, suffix);
     if (!picture->save(path)) {
-        qWarning().noquote() << "Failed to save image from Base64 data" << path;
+        qCWarning(lcKivWeb).noquote() << "Failed to save image from Base64 data" << path;
         showFileNotice("ID_SAVEFAILED");
         return;
     }
-    qInfo().noquote() << "Save image to" << path;
+    qCInfo(lcKivWeb).noquote() << "Save image to" << path;
     showFileNotice("ID_SaveSuccessfully");
 }
 
@@ -169,7 +170,7 @@ void GlobalWebBridge::download(const QString &url, const QString &)
     const QUrl asked(url);
     const QUrl address(KivBaseUtils::urlSplicing({ KivEngine::CoreEngine::instance()->serverBaseAddress(), url }));
     if (!(asked.isRelative() || isWebAddress(asked)) || !isWebAddress(address)) {
-        qWarning().noquote() << "GlobalWebBridge: download refused an address with scheme" << asked.scheme();
+        qCWarning(lcKivWeb).noquote() << "GlobalWebBridge: download refused an address with scheme" << asked.scheme();
         return;
     }
     const QString named = KivUtils::getQueryValueFromUrl(address, QStringLiteral("n"));

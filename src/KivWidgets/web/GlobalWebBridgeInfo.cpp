@@ -1,5 +1,6 @@
 #include "GlobalWebBridge.h"
 #include "GlobalWebBridge_p.h"
+#include "KivLogging_p.h"
 
 #include "AsyncFuture.h"
 #include "ContactsEngine.h"
@@ -118,7 +119,7 @@ QString GlobalWebBridge::clientInfo()
         { QStringLiteral("showGuide"), showGuide ? QStringLiteral("1") : QStringLiteral("0") },
         { QStringLiteral("deviceId"), engine->deviceId() } };
     const QString json = compact(info);
-    qInfo().noquote() << "GlobalWebBridge::clientInfo:" << json;
+    qCInfo(lcKivWeb).noquote() << "GlobalWebBridge::clientInfo:" << json;
     return json;
 }
 
@@ -159,8 +160,8 @@ QString GlobalWebBridge::schoolInfo()
     const QString schoolId = cluster ? QString::number(cluster->schoolId()) : pod ? pod->schoolId : QString();
     const QString answer = compact(QJsonObject { { QStringLiteral("schoolId"), schoolId } });
     KivWebViewInterface *view = viewInterface();
-    qInfo().noquote() << "GlobalWebBridge schoolInfo:" << answer << "courseId:" << courseId << m_courseId << "from url"
-                      << (view ? KivUtils::loggableAddress(view->i_url()) : QString());
+    qCInfo(lcKivWeb).noquote() << "GlobalWebBridge schoolInfo:" << answer << "courseId:" << courseId << m_courseId
+                               << "from url" << (view ? KivUtils::loggableAddress(view->i_url()) : QString());
     return answer;
 }
 
@@ -188,15 +189,15 @@ QString GlobalWebBridge::getSchoolInfoByCourseId(const QString &requestData)
         answer.insert(QStringLiteral("schoolIdOfCurrentSelectedCourse"), QString::number(cluster->schoolId()));
     } else if (pod) {
         answer.insert(QStringLiteral("schoolIdOfCurrentSelectedCourse"), pod->schoolId);
-        qInfo().noquote() << "use contextPod sid" << pod->schoolId;
+        qCInfo(lcKivWeb).noquote() << "use contextPod sid" << pod->schoolId;
     }
     answer.insert(QStringLiteral("currentSelectedCourseId"), courseId);
     answer.insert(QStringLiteral("courseId"), requested);
     const QString json = compact(answer);
     KivWebViewInterface *view = viewInterface();
-    qInfo().noquote() << "GlobalWebBridge schoolInfo:" << json << "courseId:" << courseId << m_courseId
-                      << " request data" << requestData << "from url"
-                      << (view ? KivUtils::loggableAddress(view->i_url()) : QString());
+    qCInfo(lcKivWeb).noquote() << "GlobalWebBridge schoolInfo:" << json << "courseId:" << courseId << m_courseId
+                               << " request data" << requestData << "from url"
+                               << (view ? KivUtils::loggableAddress(view->i_url()) : QString());
     return json;
 }
 
@@ -215,7 +216,7 @@ void GlobalWebBridge::getFullSchoolInfo(const QString &requestData)
                 commonCallback(cbKey, school ? compact(schoolAnswer(*school)) : kEmptyAnswer, true, tag);
             },
             [this, cbKey, tag] {
-                qInfo() << "get full schoolinfo failed";
+                qCInfo(lcKivWeb) << "get full schoolinfo failed";
                 commonCallback(cbKey, kEmptyAnswer, true, tag);
             });
 }
@@ -250,7 +251,7 @@ void GlobalWebBridge::getFullCourseInfo(const QString &requestData)
     const quint64 courseId = requestId(request, QStringLiteral("courseId"));
     const QString cbKey = requestText(request, QStringLiteral("cbKey"));
     const QString tag = QStringLiteral("getFullCourseInfo");
-    qInfo().noquote() << " GetCourseInfoRequest request " << requestData;
+    qCInfo(lcKivWeb).noquote() << " GetCourseInfoRequest request " << requestData;
 
     // Only the first request per course in a process asks for a refresh.
     static QSet<quint64> refreshedCourses;
@@ -274,7 +275,7 @@ void GlobalWebBridge::getFullCourseInfo(const QString &requestData)
                 }
                 const auto answer = [this, course, courseId, cbKey, tag](const KivEngine::CoursewareResult &result) {
                     if (!result.ok)
-                        qInfo().noquote() << "oops failed get courseware" << courseId;
+                        qCInfo(lcKivWeb).noquote() << "oops failed get courseware" << courseId;
                     commonCallback(cbKey, compact(courseAnswer(*course, result.text)), true, tag);
                 };
                 AsyncFuture::observe(engine->getCoursewareAsync(schoolId, courseId)).subscribe(this, answer, [answer] {

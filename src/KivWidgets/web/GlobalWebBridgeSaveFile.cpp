@@ -1,6 +1,7 @@
 #include "GlobalWebBridge.h"
 
 #include "CosUploadPathPrefixPod.h"
+#include "KivLogging_p.h"
 #include "KivWebViewInterface.h"
 #include "PageFileSaver.h"
 #include "basic/TrId.h"
@@ -70,7 +71,7 @@ void GlobalWebBridge::saveFileToCloudDisk(const QJsonObject &data)
 void GlobalWebBridge::replySaveFile(int code, const QString &message)
 {
     if (code != 0)
-        qWarning().noquote() << "[saveFile] error:" << message;
+        qCWarning(lcKivWeb).noquote() << "[saveFile] error:" << message;
     onMessageForPostMessage(QString(),
         QJsonObject { { QStringLiteral("code"), code }, { QStringLiteral("message"), message } },
         QStringLiteral("basicCapacity_saveFile"));

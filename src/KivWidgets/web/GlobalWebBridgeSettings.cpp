@@ -1,5 +1,6 @@
 #include "GlobalWebBridge.h"
 #include "GlobalWebBridge_p.h"
+#include "KivLogging_p.h"
 
 #include "AsyncFuture.h"
 #include "ContactsEngine.h"
@@ -103,7 +104,7 @@ QVariant GlobalWebBridge::decodeBgCfg(const QString &key, const QVariant &defaul
 {
     if (!pageTrusted("decodeBgCfg"))
         return QVariant();
-    qInfo() << "GlobalWebBridge: decodeBgCfg" << key << "default" << defaultValue;
+    qCInfo(lcKivWeb) << "GlobalWebBridge: decodeBgCfg" << key << "default" << defaultValue;
     return KivSettings::instance()->getLocalThenNet(key, defaultValue);
 }
 

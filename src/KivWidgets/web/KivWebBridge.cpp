@@ -1,5 +1,6 @@
 #include "KivWebBridge.h"
 
+#include "KivLogging_p.h"
 #include "KivUtilsWeb.h"
 #include "KivWebOriginPolicy.h"
 #include "KivWebView.h"
@@ -53,9 +54,9 @@ bool KivWebBridge::pageTrusted(const char *request, bool pageCall) const
                                  url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo));
     // Client notices to a page that is not ours are routine; calls from one are not.
     if (pageCall)
-        qWarning().noquote() << line;
+        qCWarning(lcKivWeb).noquote() << line;
     else
-        qInfo().noquote() << line;
+        qCInfo(lcKivWeb).noquote() << line;
     return false;
 }
 
@@ -63,7 +64,7 @@ void KivWebBridge::sendStatisticData(const QString &module, const QString &log)
 {
     if (!pageTrusted("sendStatisticData"))
         return;
-    qInfo().noquote() << "sendStatisticData module:" << module << "log:" << log;
+    qCInfo(lcKivWeb).noquote() << "sendStatisticData module:" << module << "log:" << log;
 }
 
 void KivWebBridge::pageLoadFinished()

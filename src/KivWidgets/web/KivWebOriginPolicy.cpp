@@ -2,6 +2,7 @@
 
 #include "CoreEngine.h"
 #include "KivLbServerInfo.h"
+#include "KivLogging_p.h"
 #include "KivSettings.h"
 
 #include <QDebug>
@@ -57,7 +58,7 @@ QStringList KivWebOriginPolicy::serviceOrigins()
         const QString origin = originOf(url);
         if (origin.isEmpty() || (!url.path().isEmpty() && url.path() != QLatin1String("/")) || url.hasQuery()
             || url.hasFragment() || !url.userInfo().isEmpty()) {
-            qWarning() << "KivWebOriginPolicy: ignored trusted origin" << entry;
+            qCWarning(lcKivWeb) << "KivWebOriginPolicy: ignored trusted origin" << entry;
             continue;
         }
         add(origin);

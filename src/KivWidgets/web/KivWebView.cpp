@@ -4,6 +4,7 @@
 #include "CoreEngine.h"
 #include "FileTransferState.h"
 #include "GlobalWebBridge.h"
+#include "KivLogging_p.h"
 #include "KivMenuEx.h"
 #include "KivSettings.h"
 #include "KivTouch.h"
@@ -309,7 +310,7 @@ void KivWebView::loadFinish()
 {
     if (!isLoadFinish() || !m_bridge)
         return;
-    qInfo() << "loadFinish";
+    qCInfo(lcKivWeb) << "loadFinish";
     m_bridge->onMessageForPostMessage(QJsonObject { { QStringLiteral("type"), QStringLiteral("loadFinish") } });
 }
 
@@ -366,8 +367,8 @@ void KivWebView::resetLoadedFinishedFlag()
 
 void KivWebView::pageLoadFinished()
 {
-    qInfo().noquote() << QStringLiteral("--------------- %1   id:%2 load finish")
-                             .arg(KivUtils::loggableAddress(url()), QString::number(m_instanceNumber));
+    qCInfo(lcKivWeb).noquote() << QStringLiteral("--------------- %1   id:%2 load finish")
+                                      .arg(KivUtils::loggableAddress(url()), QString::number(m_instanceNumber));
     m_loadedFinished = true;
     emit signalPageLoadFinished();
 }
@@ -472,7 +473,7 @@ void KivWebView::onPopupContextMenu(QMenu *menu)
 
 void KivWebView::onTriggerDownload(const QString &url, const QString &suggestedName)
 {
-    qInfo().noquote() << "Save File: " + KivUtils::loggableAddress(QUrl(url));
+    qCInfo(lcKivWeb).noquote() << "Save File: " + KivUtils::loggableAddress(QUrl(url));
     const QString fileName = suggestedName.isEmpty() ? QUrl(url).fileName(QUrl::FullyDecoded) : suggestedName;
     const QString path
         = kivAskDownloadPath(this, fileName, trId("ID_SaveFile"), trId("ID_XFiles"), trId("ID_AllFiles"));
@@ -531,7 +532,7 @@ void KivWebView::i_registerObject(const QString &name, QObject *object)
 {
     auto *bridge = qobject_cast<KivWebBridge *>(object);
     if (!bridge) {
-        qWarning() << "KivWebView: only bridges can be published, not" << object;
+        qCWarning(lcKivWeb) << "KivWebView: only bridges can be published, not" << object;
         return;
     }
     registerObject(bridge, name);

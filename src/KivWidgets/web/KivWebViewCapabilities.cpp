@@ -4,6 +4,7 @@
 #include "ClassroomControlCenter.h"
 #include "CommandClassroomState.h"
 #include "JointClass.h"
+#include "KivLogging_p.h"
 #include "KivNetworkPutTask.h"
 #include "KivNetworkUtil.h"
 #include "KivPixmapHelper.h"
@@ -242,8 +243,8 @@ void KivWebView::handlePageMessage(const QString &type, const QString &id, const
         m_webData = object.value(QStringLiteral("webData")).toObject();
     } else if (type == kInsertPicture) {
         m_screenshotQueue.append(KivPageCapabilities::screenshotRequest(object));
-        qInfo() << "Screenshot request enqueued, id:" << m_screenshotQueue.constLast().id
-                << "queue size:" << m_screenshotQueue.size();
+        qCInfo(lcKivWeb) << "Screenshot request enqueued, id:" << m_screenshotQueue.constLast().id
+                         << "queue size:" << m_screenshotQueue.size();
         if (!m_screenshotBusy)
             processNextScreenshotRequest();
     } else if (type == kSendTrophy) {
@@ -296,7 +297,7 @@ void KivWebView::processNextScreenshotRequest()
     case DirectCapture:
         break;
     default:
-        qWarning() << "Unknown screenshot type:" << head.type << "for id:" << head.id;
+        qCWarning(lcKivWeb) << "Unknown screenshot type:" << head.type << "for id:" << head.id;
         break;
     }
     // The page or the classroom must be out of the way before the grab, not just about.
@@ -329,7 +330,7 @@ void KivWebView::onCameraPhotoTimeout()
 {
     if (m_screenshotQueue.isEmpty() || m_screenshotQueue.constFirst().type != CameraPhoto)
         return;
-    qWarning() << "Camera photo timed out for id:" << m_screenshotQueue.constFirst().id;
+    qCWarning(lcKivWeb) << "Camera photo timed out for id:" << m_screenshotQueue.constFirst().id;
     ++m_latePhotosOwed;
     onInsertPictureGrabFinished(QPixmap());
 }
@@ -337,7 +338,7 @@ void KivWebView::onCameraPhotoTimeout()
 void KivWebView::onInsertPictureGrabFinished(const QPixmap &pixmap)
 {
     if (m_screenshotQueue.isEmpty()) {
-        qWarning() << "Screenshot finished but queue is empty!";
+        qCWarning(lcKivWeb) << "Screenshot finished but queue is empty!";
         m_screenshotBusy = false;
         return;
     }
@@ -371,7 +372,7 @@ void KivWebView::runFileStep()
     } else {
         const QPixmap picture = KivPixmapHelper::loadFromPath(path, KivPixmapHelper::getMaxPixSize());
         if (picture.isNull()) {
-            qWarning() << "Failed to load image file for id:" << request.id << "path:" << path;
+            qCWarning(lcKivWeb) << "Failed to load image file for id:" << request.id << "path:" << path;
             replyPicture(request.id, QStringLiteral("Failed to load image file"));
         } else {
             encodeAndUpload(request, picture.toImage(), false);
@@ -416,7 +417,7 @@ void KivWebView::uploadToPresignedUrl(qint64 id, const QString &url, const QByte
     // A file: address would have the picture written over a local file.
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
         const QString error = QStringLiteral("only http and https addresses are uploaded to");
-        qWarning().noquote() << "Upload failed for id:" << id << "Error:" << error;
+        qCWarning(lcKivWeb).noquote() << "Upload failed for id:" << id << "Error:" << error;
         replyPicture(id, QStringLiteral("Upload failed: %1").arg(error));
         return;
     }
@@ -425,15 +426,16 @@ void KivWebView::uploadToPresignedUrl(qint64 id, const QString &url, const QByte
     task->setCacheEnable(false);
     task->run(QPointer<QObject>(this), [this, id, url](KivNetworkResultPtr result) {
         if (result && result->isSuccess()) {
-            qInfo().noquote() << "Upload succeeded for id:" << id << "URL:" << KivPageCapabilities::addressForLog(url);
+            qCInfo(lcKivWeb).noquote() << "Upload succeeded for id:" << id
+                                       << "URL:" << KivPageCapabilities::addressForLog(url);
             onMessageForPostMessage(QString(),
                 QJsonObject { { kId, id }, { kCode, 0 }, { QStringLiteral("response"), result->getJsonObject() } },
                 kInsertPicture, true, QString());
             return;
         }
         const QString error = result ? result->getErrorInfoError() : QString();
-        qWarning().noquote() << "Upload failed for id:" << id
-                             << "Error:" << KivPageCapabilities::withoutQuery(error, url);
+        qCWarning(lcKivWeb).noquote() << "Upload failed for id:" << id
+                                      << "Error:" << KivPageCapabilities::withoutQuery(error, url);
         replyPicture(id, QStringLiteral("Upload failed: %1").arg(error));
     });
 }

@@ -1,5 +1,6 @@
 #include "TembxItemWidget.h"
 
+#include "KivLogging_p.h"
 #include "ui_TembxItemWidget.h"
 
 #include "CoreEngine.h"
@@ -162,11 +163,11 @@ void TembxItemWidget::pollQRCodeStatus()
 void TembxItemWidget::onShowQrCode(int networkError, int errorNo, const QString &message, QUrl url)
 {
     if (errorNo != 1 && !message.isEmpty()) {
-        qInfo().noquote() << QStringLiteral("get qr error ") + message;
+        qCInfo(lcKivWeb).noquote() << QStringLiteral("get qr error ") + message;
         return;
     }
     if (networkError != 0) {
-        qInfo().noquote() << QStringLiteral("get qr error ") + QString::number(networkError);
+        qCInfo(lcKivWeb).noquote() << QStringLiteral("get qr error ") + QString::number(networkError);
         return;
     }
     QUrlQuery query(url);
@@ -202,11 +203,11 @@ void TembxItemWidget::onQrCodeConfirmed(const QString &codeId, quint64 userId, c
     if (m_pollTimer)
         m_pollTimer->stop();
     // The credential stays out of the log; its length tells whether one came.
-    qInfo().noquote() << QStringLiteral(
+    qCInfo(lcKivWeb).noquote() << QStringLiteral(
         "qr code confirmed: codeId=%1 userId=%2 tokenLength=%3 accountType=%4 code=%5 loginMode=%6 account=%7")
-                             .arg(codeId, QString::number(userId), QString::number(token.size()),
-                                 QString::number(accountType), QString::number(code), QString::number(loginMode),
-                                 account);
+                                      .arg(codeId, QString::number(userId), QString::number(token.size()),
+                                          QString::number(accountType), QString::number(code),
+                                          QString::number(loginMode), account);
     if (accountType < 0)
         return;
     if (code >= 20620 && code <= 20623)

@@ -4,6 +4,7 @@
 #include "CodeEditorBundleKey.h"
 #include "CoreEngine.h"
 #include "KivBaseUtils.h"
+#include "KivLogging_p.h"
 #include "KivSettings.h"
 #include "Rc4.h"
 #include "TextWebBridge.h"
@@ -89,7 +90,7 @@ void TextWebView::indexLoadFinish()
 {
     const QString bundle = bundleJs();
     if (bundle.isEmpty()) {
-        qWarning() << "TextWebView: the editor's script bundle could not be read";
+        qCWarning(lcKivWeb) << "TextWebView: the editor's script bundle could not be read";
         return;
     }
     runScript(bundle);

@@ -1,5 +1,6 @@
 #include "WebSubWindow.h"
 
+#include "KivLogging_p.h"
 #include "KivWebBridge.h"
 #include "WebSubWindowBridge.h"
 #include "WebSubWindowManger.h"
@@ -410,7 +411,8 @@ void WebSubWindow::setCbKeyData(const QString &cbKeyData)
 void WebSubWindow::loadUrl(const QString &url)
 {
     m_url = url;
-    qInfo().noquote() << QStringLiteral("===homework sub widget print:") + KivUtils::loggableAddress(QUrl(url));
+    qCInfo(lcKivWeb).noquote() << QStringLiteral("===homework sub widget print:")
+            + KivUtils::loggableAddress(QUrl(url));
     if (m_urlBar)
         m_urlBar->setText(url);
     m_webView->load(QUrl(url), QString());

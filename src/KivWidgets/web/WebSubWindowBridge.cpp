@@ -1,6 +1,7 @@
 #include "WebSubWindowBridge.h"
 
 #include "KivBaseUtils.h"
+#include "KivLogging_p.h"
 #include "KivWebView.h"
 #include "WebSubWindow.h"
 
@@ -29,7 +30,7 @@ int clampedWindowNumber(const char *what, int value, int minimum, int maximum)
 {
     const int bounded = qBound(minimum, value, qMax(minimum, maximum));
     if (bounded != value)
-        qWarning().noquote()
+        qCWarning(lcKivWeb).noquote()
             << QStringLiteral("web sub-window: %1 %2 clamped to %3").arg(QLatin1String(what)).arg(value).arg(bounded);
     return bounded;
 }
@@ -39,12 +40,12 @@ QSize clampedWindowSize(const char *what, const QSize &size, const QSize &availa
     const QSize bounded(qBound(smallest, size.width(), qMax(smallest, available.width())),
         qBound(smallest, size.height(), qMax(smallest, available.height())));
     if (bounded != size)
-        qWarning().noquote() << QStringLiteral("web sub-window: %1 %2x%3 clamped to %4x%5")
-                                    .arg(QLatin1String(what))
-                                    .arg(size.width())
-                                    .arg(size.height())
-                                    .arg(bounded.width())
-                                    .arg(bounded.height());
+        qCWarning(lcKivWeb).noquote() << QStringLiteral("web sub-window: %1 %2x%3 clamped to %4x%5")
+                                             .arg(QLatin1String(what))
+                                             .arg(size.width())
+                                             .arg(size.height())
+                                             .arg(bounded.width())
+                                             .arg(bounded.height());
     return bounded;
 }
 

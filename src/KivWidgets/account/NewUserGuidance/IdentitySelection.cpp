@@ -1,6 +1,7 @@
 #include "IdentitySelection_p.h"
 
 #include "GuidanceFrame.h"
+#include "KivLogging_p.h"
 
 #include "CoreEngine.h"
 #include "FileDownloader.h"
@@ -58,7 +59,7 @@ void startIconDownload(QWidget *page, QPushButton *outer, const QString &address
                 icon->setIconSize(QSize(iconSide, iconSide));
             }
         } else {
-            qWarning("avatar pixmap invalid");
+            qCWarning(lcKivAccount, "avatar pixmap invalid");
         }
         downloader->deleteLater();
     });

@@ -1,4 +1,5 @@
 #include "SmartCaptionSettingsWidget.h"
+#include "KivLogging_p.h"
 #include "SmartCaptionSettingsWidget_p.h"
 
 #include "basic/TrId.h"
@@ -377,8 +378,8 @@ void SmartCaptionSettingsWidget::setTargetLanguageSelection(const QString &trans
     m_targetLang = transLang.trimmed();
     m_targetShow = show.trimmed();
     if (m_targetShow.isEmpty())
-        qWarning() << "[SmartCaption][TargetSelection] settings_missing_show"
-                   << "trans_len=" << m_targetLang.size();
+        qCWarning(lcKivAssistant) << "[SmartCaption][TargetSelection] settings_missing_show"
+                                  << "trans_len=" << m_targetLang.size();
     if (m_mainPanel)
         m_mainPanel->setTargetText(targetDisplayText());
     if (m_langPanel && !m_langPanelForSource && m_langPanel->isVisible()) {
@@ -593,13 +594,14 @@ void SmartCaptionSettingsWidget::onRowClicked(bool isSource, int index)
     } else if (index >= 0 && index < options.size()) {
         const auto option = options.at(index);
         setTargetLanguageSelection(option.second, option.first);
-        qInfo() << "[SmartCaption][TargetSelection] user_selected"
-                << "trans_len=" << m_targetLang.size() << "show_len=" << m_targetShow.size();
+        qCInfo(lcKivAssistant) << "[SmartCaption][TargetSelection] user_selected"
+                               << "trans_len=" << m_targetLang.size() << "show_len=" << m_targetShow.size();
         emit targetLanguageSelectionChanged(m_targetLang, m_targetShow);
         emit targetLanguageChanged(m_targetLang);
     } else {
-        qWarning() << "[SmartCaption][TargetSelection] invalid_option_index"
-                   << "source_mode=" << isSource << "index=" << index << "option_count=" << options.size();
+        qCWarning(lcKivAssistant) << "[SmartCaption][TargetSelection] invalid_option_index"
+                                  << "source_mode=" << isSource << "index=" << index
+                                  << "option_count=" << options.size();
     }
 }
 

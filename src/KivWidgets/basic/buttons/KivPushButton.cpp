@@ -1,5 +1,6 @@
 #include "basic/buttons/KivPushButton.h"
 
+#include "KivLogging_p.h"
 #include <QDebug>
 #include <QMouseEvent>
 
@@ -17,7 +18,7 @@ void KivPushButton::setBackgroundColor(const QColor &normal, const QColor &hover
 void KivPushButton::loadPixmap(const QString &normal, const QString &hover, const QString &pressed)
 {
     if (normal.isEmpty()) {
-        qDebug() << "normalPic is empty!";
+        qCDebug(lcKivBasic) << "normalPic is empty!";
         return;
     }
     const QString hoverPic = hover.isEmpty() ? normal : hover;

@@ -1,5 +1,6 @@
 #include "basic/labels/KivLabelLikeLineEdit.h"
 
+#include "KivLogging_p.h"
 #include "basic/PictureCache_p.h"
 #include "basic/labels/KivFileLineEdit.h"
 #include "basic/labels/KivTextLineEdit.h"
@@ -258,7 +259,7 @@ QString KivFileLineEdit::committedName(const QString &edited) const
 
 void KivFileLineEdit::reportWidths(int maxWidth, int textWidth)
 {
-    qInfo() << "maxWidth:textWidth" << maxWidth << textWidth;
+    qCInfo(lcKivBasic) << "maxWidth:textWidth" << maxWidth << textWidth;
 }
 
 KivTextLineEdit::KivTextLineEdit(QWidget *parent) : KivTextLineEdit(QString(), parent) { }

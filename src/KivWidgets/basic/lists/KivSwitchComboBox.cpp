@@ -1,5 +1,6 @@
 #include "KivSwitchComboBox.h"
 
+#include "KivLogging_p.h"
 #include "KivSwitchComboBox_p.h"
 
 #include "KivGesture.h"
@@ -184,7 +185,7 @@ void KivSwitchComboBox::step(int delta)
     const int index = m_comboBox->currentIndex();
     const int count = m_comboBox->count();
     if (index < 0 || index >= count) {
-        qDebug() << "invalid index";
+        qCDebug(lcKivBasic) << "invalid index";
         return;
     }
     m_comboBox->setCurrentIndex((index + delta + count) % count);

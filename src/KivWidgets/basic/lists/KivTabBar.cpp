@@ -1,5 +1,6 @@
 #include "KivTabBar.h"
 
+#include "KivLogging_p.h"
 #include "KivTabBarPannel_p.h"
 
 #include "GlobalStyle.h"
@@ -189,7 +190,7 @@ void KivTabBar::setCurrentSelectedIndex(int index)
     if (index == m_currentIndex)
         return;
     if (index < -1 || index >= m_pannels.size()) {
-        qWarning().noquote()
+        qCWarning(lcKivBasic).noquote()
             << QStringLiteral("[KivTabBar] invalid_index index=%1 count=%2").arg(index).arg(m_pannels.size());
         return;
     }

@@ -1,5 +1,6 @@
 #include "TwoListViewPopupWidget.h"
 
+#include "KivLogging_p.h"
 #include "ui_TwoListViewPopupWidget.h"
 
 #include "LessonEditComboBoxItem.h"
@@ -34,12 +35,12 @@ TwoListViewPopupWidget::TwoListViewPopupWidget(QWidget *parent) : QWidget(parent
     m_ui->listViewLeft->setModel(m_leftModel);
     m_ui->listViewRight->setModel(m_rightModel);
 
-    const auto logClick = [](const QModelIndex &index) { qInfo() << "GGGGGG click" << index; };
+    const auto logClick = [](const QModelIndex &index) { qCInfo(lcKivBasic) << "GGGGGG click" << index; };
     connect(m_ui->listViewLeft, &QListView::clicked, this, logClick);
     connect(m_ui->listViewRight, &QListView::clicked, this, logClick);
 
     connect(m_leftDelegate, &LessonEditComboBoxItem::clickedItem, this, [this](const QModelIndex &index) {
-        qInfo() << "GGGGGGGGG clickeditem" << index;
+        qCInfo(lcKivBasic) << "GGGGGGGGG clickeditem" << index;
         if (m_leftClicked)
             m_leftClicked(index);
     });
@@ -136,9 +137,9 @@ QString TwoListViewPopupWidget::getDataByRowIndex(int row, bool right) const
     const QStandardItemModel *model = right ? m_rightModel : m_leftModel;
     const QMap<int, QVariant> data = model->itemData(model->index(row, 0));
     if (data.isEmpty()) {
-        qWarning().noquote() << QStringLiteral("[TwoListViewPopupWidget] no_row row=%1 right=%2")
-                                    .arg(row)
-                                    .arg(right ? QStringLiteral("true") : QStringLiteral("false"));
+        qCWarning(lcKivBasic).noquote() << QStringLiteral("[TwoListViewPopupWidget] no_row row=%1 right=%2")
+                                               .arg(row)
+                                               .arg(right ? QStringLiteral("true") : QStringLiteral("false"));
         return QString();
     }
     return data.first().toString();

@@ -1,5 +1,6 @@
 #include "basic/pickers/KivSliderBar.h"
 
+#include "KivLogging_p.h"
 #include "basic/PictureCache_p.h"
 #include "basic/pickers/PaintedSlider_p.h"
 
@@ -42,7 +43,7 @@ void KivSliderBar::updateState(QPoint pos)
         scale = m_minimum;
         m_handlePos = QPoint(0, pos.y());
     }
-    qInfo() << "scale" << scale << pos;
+    qCInfo(lcKivBasic) << "scale" << scale << pos;
     emit signalScaleChanged(scale);
     update();
 }

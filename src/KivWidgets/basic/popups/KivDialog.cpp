@@ -1,6 +1,7 @@
 #include "KivDialog.h"
 #include "ui_KivDialog.h"
 
+#include "KivLogging_p.h"
 #include "KivTitleWidget.h"
 
 #include "FramelessManager.h"
@@ -31,7 +32,7 @@ KivDialog::KivDialog(
         pageLayout->addWidget(content);
     } else {
         // Nothing to close through: the close button closes the dialog itself.
-        qWarning() << "KivDialog: no content widget";
+        qCWarning(lcKivBasic) << "KivDialog: no content widget";
         connect(m_titleBar, &KivTitleWidget::signalClose, this, &QWidget::close);
     }
     ui->contentPage->setLayout(pageLayout);

@@ -1,5 +1,6 @@
 #include "KivPointHandleItemWidget.h"
 
+#include "KivLogging_p.h"
 #include "StyledBackground_p.h"
 
 #include "GlobalStyle.h"
@@ -223,7 +224,7 @@ void KivPointHandleItemWidget::paintTopArrow(QPainter *painter)
     const int c = m_cutHeadWidth;
     const int x = tipAlongEdge(r.center().x() - kTopArrowCentreShift);
     const QPolygon triangle({ QPoint(x - c, c), QPoint(x + c, c), QPoint(x, 0) });
-    qInfo() << "this.rect" << r << triangle;
+    qCInfo(lcKivBasic) << "this.rect" << r << triangle;
     drawTriangle(painter, triangle);
 }
 

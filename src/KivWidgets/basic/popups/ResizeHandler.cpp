@@ -1,6 +1,7 @@
 #include "ResizeHandler.h"
 
 #include "BorderWidget.h"
+#include "KivLogging_p.h"
 
 #include <QChildEvent>
 #include <QDebug>
@@ -18,7 +19,7 @@ ResizeHandler::~ResizeHandler() = default;
 void ResizeHandler::setTargetWidget(QWidget *target, const QMargins &margins, int flags, bool grip)
 {
     if (!target || m_target) {
-        qWarning() << "ResizeHandler: setTargetWidget needs a target and is called once";
+        qCWarning(lcKivBasic) << "ResizeHandler: setTargetWidget needs a target and is called once";
         return;
     }
     m_target = target;

@@ -2,6 +2,7 @@
 #include "ui_KivCoursewarePageListView.h"
 
 #include "KivCoursewarePageModel.h"
+#include "KivLogging_p.h"
 
 #include "KivGesture.h"
 #include "Model.h"
@@ -160,7 +161,7 @@ void KivCoursewarePageListView::skipPage()
     if (page > m_model->rowCount())
         page = m_model->rowCount();
     box->setText(QString::number(page));
-    qInfo().noquote() << QStringLiteral("【课件快速跳转页面】课件翻页,index[%1]").arg(page);
+    qCInfo(lcKivClassroom).noquote() << QStringLiteral("【课件快速跳转页面】课件翻页,index[%1]").arg(page);
     selectRow(page - 1);
     emit signalPageIndexClicked(m_model->index(page - 1, 0));
 }

@@ -3,6 +3,7 @@
 #include "CommonViewUtils.h"
 #include "KivBaseUtils.h"
 #include "KivListView.h"
+#include "KivLogging_p.h"
 #include "KivUtils.h"
 
 #include <QBoxLayout>
@@ -52,7 +53,8 @@ LMSAfterCreateTipSharingView::LMSAfterCreateTipSharingView(QWidget *parent, Dele
     if (delegateFactory)
         m_courseDelegate = delegateFactory(m_courseList);
     else
-        qWarning() << "LMSAfterCreateTipSharingView: no course delegate factory, the list keeps its own delegate";
+        qCWarning(lcKivClassroom)
+            << "LMSAfterCreateTipSharingView: no course delegate factory, the list keeps its own delegate";
     m_courseList->setModel(m_courseModel);
     if (m_courseDelegate)
         m_courseList->setItemDelegate(m_courseDelegate);

@@ -1,4 +1,5 @@
 #include "LMSLessonDurationSelectWidget.h"
+#include "KivLogging_p.h"
 #include "ui_LMSLessonDurationSelectWidget.h"
 
 #include "basic/TrId.h"
@@ -81,7 +82,7 @@ LMSLessonDurationSelectWidget::LMSLessonDurationSelectWidget(QWidget *parent)
     const auto onClicked = [this](bool isHour, const LMSStartTimeDurationItemPod &pod) {
         if (!pod.flag)
             return;
-        qInfo() << "clicked disabled isHour" << isHour << pod.toString();
+        qCInfo(lcKivClassroom) << "clicked disabled isHour" << isHour << pod.toString();
         emit sigClickedUnusableDurationItem(isHour);
     };
     connect(m_hourDelegate, &LMSStartTimeDurationItemDelegate::sigClicked, this,

@@ -1,5 +1,6 @@
 #include "PixAnimateView.h"
 
+#include "KivLogging_p.h"
 #include <QDebug>
 #include <QEasingCurve>
 #include <QGraphicsPixmapItem>
@@ -162,7 +163,7 @@ void PixAnimateView::start()
 {
     if (!m_screen) {
         // Without a screen nothing can be placed: the set never runs.
-        qWarning() << "PixAnimateView: start without a screen, nothing runs";
+        qCWarning(lcKivClassroom) << "PixAnimateView: start without a screen, nothing runs";
         return;
     }
     QRect area;

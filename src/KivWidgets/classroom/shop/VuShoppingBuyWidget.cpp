@@ -1,5 +1,6 @@
 #include "VuShoppingBuyWidget.h"
 
+#include "KivLogging_p.h"
 #include "VuShopLook_p.h"
 #include "VuShoppingPayWidget.h"
 #include "basic/TrId.h"
@@ -142,22 +143,23 @@ void VuShoppingBuyWidget::onBuyGood(uint goodsId)
 void VuShoppingBuyWidget::onGetGoodUrlFinish(uint goodsId, const QString &url)
 {
     if (m_pendingGoodId != goodsId) {
-        qInfo() << "VuShoppingBuyWidget::onGetGoodUrlFinish pending:"
-                << (m_pendingGoodId ? QString::number(*m_pendingGoodId) : QStringLiteral("none")) << "id:" << goodsId;
+        qCInfo(lcKivClassroom) << "VuShoppingBuyWidget::onGetGoodUrlFinish pending:"
+                               << (m_pendingGoodId ? QString::number(*m_pendingGoodId) : QStringLiteral("none"))
+                               << "id:" << goodsId;
         return;
     }
     if (!m_buyList || !m_buyList->itemById(goodsId)) {
-        qInfo() << "VuShoppingBuyWidget::onGetGoodUrlFinish not listed, id:" << goodsId;
+        qCInfo(lcKivClassroom) << "VuShoppingBuyWidget::onGetGoodUrlFinish not listed, id:" << goodsId;
         return;
     }
     if (!isVisible()) {
-        qInfo() << "VuShoppingBuyWidget::onGetGoodUrlFinish panel hidden, dropped id:" << goodsId;
+        qCInfo(lcKivClassroom) << "VuShoppingBuyWidget::onGetGoodUrlFinish panel hidden, dropped id:" << goodsId;
         m_pendingGoodId.reset();
         return;
     }
     // A second answer would reload the page in the middle of a payment.
     if (m_payWidget) {
-        qInfo() << "VuShoppingBuyWidget::onGetGoodUrlFinish payment page open, dropped id:" << goodsId;
+        qCInfo(lcKivClassroom) << "VuShoppingBuyWidget::onGetGoodUrlFinish payment page open, dropped id:" << goodsId;
         return;
     }
     m_payWidget = new VuShoppingPayWidget(m_scale, this);

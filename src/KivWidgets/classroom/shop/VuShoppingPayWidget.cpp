@@ -1,5 +1,6 @@
 #include "VuShoppingPayWidget.h"
 
+#include "KivLogging_p.h"
 #include "VuShopLook_p.h"
 #include "web/KivWebView.h"
 
@@ -72,7 +73,7 @@ void VuShoppingPayWidget::paintEvent(QPaintEvent *event)
 
 void VuShoppingPayWidget::postMessageImpl(const QString &type, const QString &id, const QString &data)
 {
-    qInfo() << "VuShoppingPayWidget::postMessageImpl type:" << type << "data:" << data << "id:" << id;
+    qCInfo(lcKivClassroom) << "VuShoppingPayWidget::postMessageImpl type:" << type << "data:" << data << "id:" << id;
     if (type == kUpdateOrderStatus) {
         const QJsonObject object = KivBaseUtils::stringToJsonObject(data);
         emit payStatus(object.value(QStringLiteral("status")).toInt(0) == 1);

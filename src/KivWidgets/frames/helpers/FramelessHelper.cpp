@@ -1,5 +1,6 @@
 #include "FramelessHelper.h"
 #include "FramelessHelper_p.h"
+#include "KivLogging_p.h"
 
 #include "frames/panels/QMoveHandler_p.h"
 
@@ -483,7 +484,7 @@ void MouseReleaseNativeFilter::handleMessage(QWindow *window, uint message, uint
         window->setProperty(kLeftClickedProperty, false);
         break;
     case KivFrameless::NativeAction::PostRelease: {
-        qInfo() << "not move";
+        qCInfo(lcKivFrames) << "not move";
         window->setProperty(kLeftClickedProperty, false);
         const QPoint pos = QCursor::pos();
         QCoreApplication::postEvent(

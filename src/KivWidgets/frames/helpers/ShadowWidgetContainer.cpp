@@ -1,5 +1,6 @@
 #include "ShadowWidgetContainer.h"
 
+#include "KivLogging_p.h"
 #include "basic/PictureCache_p.h"
 #include "frames/panels/QMoveHandler_p.h"
 
@@ -47,7 +48,7 @@ QRect ShadowWidgetContainer::clientArea() const
         return m_clientArea;
     QWidget *panel = parentWidget();
     if (!panel || !panel->parentWidget()) {
-        qWarning() << "KivShadowWidget must set parent widget!";
+        qCWarning(lcKivFrames) << "KivShadowWidget must set parent widget!";
         return QRect();
     }
     // The panel's own coordinate space: where its geometry, and so every
@@ -112,9 +113,11 @@ void ShadowWidgetContainer::moveClient(const QPoint &topLeft)
 bool ShadowWidgetContainer::refuseStart(const char *operation) const
 {
     if (m_moving)
-        qWarning().noquote() << QStringLiteral("move started, %1 will be ignored!").arg(QLatin1String(operation));
+        qCWarning(lcKivFrames).noquote()
+            << QStringLiteral("move started, %1 will be ignored!").arg(QLatin1String(operation));
     else if (m_resizing)
-        qWarning().noquote() << QStringLiteral("resize started, %1 will be ignored!").arg(QLatin1String(operation));
+        qCWarning(lcKivFrames).noquote()
+            << QStringLiteral("resize started, %1 will be ignored!").arg(QLatin1String(operation));
     return m_moving || m_resizing;
 }
 

@@ -1,5 +1,6 @@
 #include "DialogInRoom.h"
 
+#include "KivLogging_p.h"
 #include "RoomFrame_p.h"
 #include "StraightLine.h"
 
@@ -60,7 +61,7 @@ QWidget *DialogInRoom::createTitleWidget()
 QWidget *DialogInRoom::addTitleButton(QToolButton *button, const ActionImages &images)
 {
     if (!button) {
-        qWarning() << "[DialogInRoom] addTitleButton: null button";
+        qCWarning(lcKivFrames) << "[DialogInRoom] addTitleButton: null button";
         return nullptr;
     }
     m_titleBtnLayout->insertWidget(0, button);

@@ -1,4 +1,5 @@
 #include "QMoveHandler.h"
+#include "KivLogging_p.h"
 #include "QMoveHandler_p.h"
 
 #include <QCursor>
@@ -12,7 +13,8 @@
 
 namespace {
 
-class QtScreenSource : public MoveScreenSource {
+class QtScreenSource : public MoveScreenSource
+{
 public:
     QVector<MoveScreen> screens() const override
     {
@@ -290,8 +292,8 @@ QRect QMoveHandler::checkedLayout(const QRect &rect) const
     const QRect ownGeometry = screens.at(own).geometry;
     // Widget and screen geometry share Qt's device-independent pixels, so the
     // check needs no conversion whatever the screens' scale factors.
-    qInfo() << "[QMoveHandler] layout screen=" << ownGeometry << "rect=" << rect << "scale=" << scale;
-    qInfo() << "[QMoveHandler] layout screen=" << ownGeometry << "scaled=" << rect
-            << "intersected=" << (rect & ownGeometry) << "scale=" << scale;
+    qCInfo(lcKivFrames) << "[QMoveHandler] layout screen=" << ownGeometry << "rect=" << rect << "scale=" << scale;
+    qCInfo(lcKivFrames) << "[QMoveHandler] layout screen=" << ownGeometry << "scaled=" << rect
+                        << "intersected=" << (rect & ownGeometry) << "scale=" << scale;
     return KivMoveGeometry::keepOnScreen(rect, ownGeometry, screens);
 }

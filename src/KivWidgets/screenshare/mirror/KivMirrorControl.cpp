@@ -1,5 +1,6 @@
 #include "KivMirrorControl.h"
 
+#include "KivLogging_p.h"
 #include "MirrorFullScreenPlayer.h"
 
 #include "AISignals.h"
@@ -52,7 +53,8 @@ KivMirrorControl::KivMirrorControl()
             deInit();
             QTimer::singleShot(kRestartDelayMs, this, [this] {
                 const QPointer<Model> m = Model::getInstance();
-                qInfo() << "init" << (m ? m->getClassroomId() : 0) << Model::getLocalUserId() << m_mirrorWindowFlag;
+                qCInfo(lcKivScreenshare) << "init" << (m ? m->getClassroomId() : 0) << Model::getLocalUserId()
+                                         << m_mirrorWindowFlag;
                 init(Model::getLocalUserId(), m_mirrorWindowFlag, false);
             });
         });
@@ -114,8 +116,8 @@ void KivMirrorControl::initAirPlayer(bool initFlag)
     params.reserved20 = initFlag;
     const bool local = model && model->isLocalClassroom();
     params.mediaForwarding = model && !local;
-    qInfo().nospace() << "initAirPlayer media forwarding enabled=" << params.mediaForwarding
-                      << " hasModel=" << bool(model) << " isLocalClassroom=" << local;
+    qCInfo(lcKivScreenshare).nospace() << "initAirPlayer media forwarding enabled=" << params.mediaForwarding
+                                       << " hasModel=" << bool(model) << " isLocalClassroom=" << local;
 
     m_player.reset();
     m_player = std::make_unique<KivAirPlayer>(params);
@@ -144,7 +146,8 @@ void KivMirrorControl::initAirPlayer(bool initFlag)
             return;
         emit recvExtendedCmd(data, uuid);
         const QSize size = extendedCommandSize(data);
-        qInfo().noquote() << "recvExtendedCmd" << data.toHex() << uuid << size.width() << size.height();
+        qCInfo(lcKivScreenshare).noquote()
+            << "recvExtendedCmd" << data.toHex() << uuid << size.width() << size.height();
     });
     connect(player, &KivAirPlayer::StartupActivePullMode, this, [=](bool enable) {
         if (live())
@@ -353,7 +356,7 @@ void KivMirrorControl::onServerStarted(ushort tcpPort, ushort udpPort)
         address = getFirstNonLocalHostIPv4Address();
     m_qrAddress = KivLbServerInfo::getDomainUrlByLbServer(true, true)
         + "/client/tembrixscreen/index.html?key=" + mirrorKey(address, tcpPort, udpPort);
-    qInfo().noquote() << "mirror QR url:" << KivUtils::loggableAddress(QUrl(m_qrAddress));
+    qCInfo(lcKivScreenshare).noquote() << "mirror QR url:" << KivUtils::loggableAddress(QUrl(m_qrAddress));
     emit sendPlayState(false);
 }
 
@@ -410,7 +413,7 @@ void KivMirrorControl::initSoundState()
 
 void KivMirrorControl::setPlayAudio(bool on)
 {
-    qInfo() << "setPlayAudio" << on;
+    qCInfo(lcKivScreenshare) << "setPlayAudio" << on;
     if (m_audioPlayer) {
         if (on)
             m_audioPlayer->start(QString(), 0, 0);
@@ -423,7 +426,7 @@ void KivMirrorControl::setPlayAudio(bool on)
 
 void KivMirrorControl::setShareAudio(bool on)
 {
-    qInfo() << "setShareAudio" << on;
+    qCInfo(lcKivScreenshare) << "setShareAudio" << on;
     if (m_player)
         m_player->switchAudioPopulate(on);
 }
@@ -436,8 +439,8 @@ void KivMirrorControl::changeOutput(int width, int height)
     params.enAudio = settingFlag("MirroPlaySound", true) || settingFlag("MirroShareSound", true);
     if (m_player)
         m_player->changeOutput(params);
-    qInfo() << "params.width is : " << params.width << "params.height : " << params.height
-            << "params.enAudio : " << params.enAudio;
+    qCInfo(lcKivScreenshare) << "params.width is : " << params.width << "params.height : " << params.height
+                             << "params.enAudio : " << params.enAudio;
 }
 
 KivMirrorControl::Discovery KivMirrorControl::readDiscovery(const QString &info)
@@ -456,7 +459,7 @@ KivMirrorControl::Discovery KivMirrorControl::readDiscovery(const QString &info)
 
 void KivMirrorControl::onNetAdaperInfoNotify(QString info)
 {
-    qInfo().noquote() << "onNetAdaperInfoNotify" << info;
+    qCInfo(lcKivScreenshare).noquote() << "onNetAdaperInfoNotify" << info;
     m_netAdapterInfo = info;
     const Discovery d = readDiscovery(info);
     if (!m_qrAddress.isEmpty()) {
@@ -469,8 +472,8 @@ void KivMirrorControl::onNetAdaperInfoNotify(QString info)
         query.addQueryItem("extp", d.extp);
         url.setQuery(query);
         m_qrAddress = url.toString(QUrl::FullyEncoded);
-        qInfo().noquote() << "mirror QR url updated with SRT discovery info:"
-                          << KivUtils::loggableAddress(QUrl(m_qrAddress));
+        qCInfo(lcKivScreenshare).noquote()
+            << "mirror QR url updated with SRT discovery info:" << KivUtils::loggableAddress(QUrl(m_qrAddress));
     }
     m_codeRetryCount = 0;
     getMirrorCode(m_netAdapterInfo);
@@ -491,14 +494,14 @@ void KivMirrorControl::getMirrorCode(QString info)
     const quint64 generation = m_generation;
     const QString cdn = KivEngine::CoreEngine::instance()->cdnAddress();
     if (cdn.isEmpty()) {
-        qWarning() << "get cdn url is empty";
+        qCWarning(lcKivScreenshare) << "get cdn url is empty";
         QTimer::singleShot(kRetryDelayMs, this, [this, generation] {
             if (generation == m_generation)
                 getMirrorCode(m_netAdapterInfo);
         });
         return;
     }
-    qWarning().noquote() << "get cdn url is " << KivUtils::loggableAddress(QUrl(cdn));
+    qCWarning(lcKivScreenshare).noquote() << "get cdn url is " << KivUtils::loggableAddress(QUrl(cdn));
     const QString url = KivNetworkUtil::buildApiUrl("client-base-api/getClientScreenCode", "");
     KivNetworkUtil::instance()
         ->postUrlEncoded(url, RequestParams(fields))
@@ -509,8 +512,8 @@ void KivMirrorControl::getMirrorCode(QString info)
                 m_codeRetryCount = 0;
                 m_mirrorCode = result->getDataJsonObject().value("screenCode").toString();
             } else {
-                qWarning().noquote() << "requestGetPreparation err retry times:" << m_codeRetryCount
-                                     << m_netAdapterInfo;
+                qCWarning(lcKivScreenshare).noquote()
+                    << "requestGetPreparation err retry times:" << m_codeRetryCount << m_netAdapterInfo;
                 ++m_codeRetryCount;
                 if (m_codeRetryCount < 2) {
                     QTimer::singleShot(kRetryDelayMs, this, [this, generation] {
@@ -533,12 +536,12 @@ QString KivMirrorControl::getMyMirrorDeviceName() const
         const QString decoded = QString::fromUtf8(QByteArray::fromBase64(raw.toLatin1()));
         if (!decoded.isEmpty() && !decoded.contains(QChar(0))) {
             name = decoded;
-            qInfo() << "Device name decoded successfully from BASE64";
+            qCInfo(lcKivScreenshare) << "Device name decoded successfully from BASE64";
         } else {
-            qInfo() << "Device name is not BASE64 encoded, using as plain text";
+            qCInfo(lcKivScreenshare) << "Device name is not BASE64 encoded, using as plain text";
         }
     }
-    qInfo().noquote() << "getMyMirrorDeviceName:" << name;
+    qCInfo(lcKivScreenshare).noquote() << "getMyMirrorDeviceName:" << name;
     if (name.isEmpty())
         name = QSysInfo::machineHostName();
     return name;

@@ -1,5 +1,6 @@
 #include "MirrorFullScreenPlayer.h"
 
+#include "KivLogging_p.h"
 #include "KivMirrorControl.h"
 #include "PcMirrorEventSender.h"
 #include "QtDesktopSharePlayer.h"
@@ -43,7 +44,8 @@ MirrorFullScreenPlayer::MirrorFullScreenPlayer(QWidget *parent) : QWidget(parent
     connect(control, &KivMirrorControl::sigNoConnect, this, &QWidget::close);
     connect(control, &KivMirrorControl::recvExtendedCmd, this, [this](const QByteArray &data, const QString &uuid) {
         const QSize size = KivMirrorControl::extendedCommandSize(data);
-        qInfo().noquote() << "recvExtendedCmd" << data.toHex() << uuid << size.width() << size.height();
+        qCInfo(lcKivScreenshare).noquote()
+            << "recvExtendedCmd" << data.toHex() << uuid << size.width() << size.height();
         m_imageWidth = size.width();
         m_imageHeight = size.height();
         changePlayerSize();
@@ -108,10 +110,10 @@ void MirrorFullScreenPlayer::changePlayerSize()
 {
     if (!m_frameView)
         return;
-    qInfo() << "changePlayerSize" << size() << m_imageWidth << m_imageHeight << m_frameView->size();
+    qCInfo(lcKivScreenshare) << "changePlayerSize" << size() << m_imageWidth << m_imageHeight << m_frameView->size();
     // A picture or window without area gives no scale; the view stays as it is.
     if (m_imageWidth <= 0 || m_imageHeight <= 0 || width() <= 0 || height() <= 0) {
-        qInfo() << "changePlayerSize skipped for an empty size";
+        qCInfo(lcKivScreenshare) << "changePlayerSize skipped for an empty size";
         return;
     }
     const double rx = double(m_imageWidth) / width();
@@ -119,7 +121,7 @@ void MirrorFullScreenPlayer::changePlayerSize()
     const double f = ry > rx ? ry : rx;
     m_frameView->setFixedSize(int(m_imageWidth / f), int(m_imageHeight / f));
     m_frameView->move((width() - m_frameView->width()) / 2, (height() - m_frameView->height()) / 2);
-    qInfo() << "changePlayerSize view" << m_frameView->size();
+    qCInfo(lcKivScreenshare) << "changePlayerSize view" << m_frameView->size();
     m_inputSender->setTransform(f, f);
 }
 

@@ -1,5 +1,6 @@
 #include "DragFrame.h"
 
+#include "KivLogging_p.h"
 #include <QLabel>
 #include <QPropertyAnimation>
 
@@ -36,7 +37,7 @@ DragFrame::~DragFrame() = default;
 void DragFrame::showDragFrame(bool accepted, const QString &text, QWidget *target)
 {
     if (!target) {
-        qWarning("DragFrame: no target to show the indicator over");
+        qCWarning(lcKivTips, "DragFrame: no target to show the indicator over");
         return;
     }
     if (QWidget *previous = parentWidget())

@@ -1,5 +1,6 @@
 #include "tips/inroom/VolumeSliderWidget.h"
 
+#include "KivLogging_p.h"
 #include "basic/PictureCache_p.h"
 #include "basic/pickers/PaintedSlider_p.h"
 
@@ -32,7 +33,7 @@ void VolumeSliderWidget::setMinimumValue(int value)
 void VolumeSliderWidget::setMaximumValue(int value)
 {
     if (value <= 0) {
-        qWarning() << "VolumeSliderWidget: ignoring a maximum of" << value << "- it must be greater than 0";
+        qCWarning(lcKivTips) << "VolumeSliderWidget: ignoring a maximum of" << value << "- it must be greater than 0";
         return;
     }
     m_maximumValue = value;

@@ -1,6 +1,7 @@
 #include "tips/notices/KivSingleBtnTipDialog.h"
 #include "ui_KivSingleBtnTipDialog.h"
 
+#include "KivLogging_p.h"
 #include "basic/PictureCache_p.h"
 
 #include "basic/TrId.h"
@@ -120,10 +121,11 @@ void KivSingleBtnTipDialog::updateDialogLayout(QScreen *screen)
         layout.scrollRequired ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     m_ui->scrollArea->verticalScrollBar()->setValue(0);
     setFixedSize(kWindowWidth, layout.windowHeight);
-    qInfo() << "[KivSingleBtnTipDialog] layout"
-            << "text_length=" << m_ui->bodyLabel->text().length() << "natural_body_height=" << layout.naturalBodyHeight
-            << "body_viewport_height=" << layout.bodyViewportHeight << "window_height=" << layout.windowHeight
-            << "scroll_required=" << layout.scrollRequired;
+    qCInfo(lcKivTips) << "[KivSingleBtnTipDialog] layout"
+                      << "text_length=" << m_ui->bodyLabel->text().length()
+                      << "natural_body_height=" << layout.naturalBodyHeight
+                      << "body_viewport_height=" << layout.bodyViewportHeight << "window_height=" << layout.windowHeight
+                      << "scroll_required=" << layout.scrollRequired;
 }
 
 bool KivSingleBtnTipDialog::ensureNativeWindowInitialized()
@@ -132,7 +134,7 @@ bool KivSingleBtnTipDialog::ensureNativeWindowInitialized()
         return windowHandle() != nullptr;
     FramelessManager::createWindowHandle(this);
     if (!windowHandle()) {
-        qCritical() << "[KivSingleBtnTipDialog] native_window_initialization_failed";
+        qCCritical(lcKivTips) << "[KivSingleBtnTipDialog] native_window_initialization_failed";
         return false;
     }
     FramelessManager::Options options;
@@ -199,7 +201,7 @@ void KivSingleBtnTipDialog::positionOnScreen(QWidget *ownerWindow, QScreen *scre
 void KivSingleBtnTipDialog::showDialog(QWidget *owner)
 {
     if (m_closing) {
-        qInfo() << "[KivSingleBtnTipDialog] show_ignored_while_closing";
+        qCInfo(lcKivTips) << "[KivSingleBtnTipDialog] show_ignored_while_closing";
         return;
     }
     const int generation = ++m_generation;
@@ -230,10 +232,11 @@ void KivSingleBtnTipDialog::schedulePresentationCheck(int generation, bool retry
         if (generation != m_generation)
             return;
         const QWindow *window = windowHandle();
-        qInfo() << "[KivSingleBtnTipDialog] presentation_check"
-                << "generation=" << generation << "retry_allowed=" << retryAllowed << "visible=" << isVisible()
-                << "exposed=" << (window && window->isExposed()) << "active=" << isActiveWindow()
-                << "geometry=" << frameGeometry() << "available_geometry=" << m_targetAvailableGeometry;
+        qCInfo(lcKivTips) << "[KivSingleBtnTipDialog] presentation_check"
+                          << "generation=" << generation << "retry_allowed=" << retryAllowed
+                          << "visible=" << isVisible() << "exposed=" << (window && window->isExposed())
+                          << "active=" << isActiveWindow() << "geometry=" << frameGeometry()
+                          << "available_geometry=" << m_targetAvailableGeometry;
         if (hasValidPresentation())
             return;
         if (retryAllowed) {
@@ -246,8 +249,8 @@ void KivSingleBtnTipDialog::schedulePresentationCheck(int generation, bool retry
             schedulePresentationCheck(generation, false);
             return;
         }
-        qCritical() << "[KivSingleBtnTipDialog] presentation_failed"
-                    << "generation=" << generation << "close_requested=true";
+        qCCritical(lcKivTips) << "[KivSingleBtnTipDialog] presentation_failed"
+                              << "generation=" << generation << "close_requested=true";
         if (!close()) {
             m_closing = true;
             ++m_generation;

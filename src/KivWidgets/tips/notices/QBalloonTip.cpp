@@ -2,6 +2,7 @@
 
 #include "DecorationWorker.h"
 #include "KivColor.h"
+#include "KivLogging_p.h"
 #include "Model.h"
 
 #include <QCursor>
@@ -109,8 +110,8 @@ QBalloonTip::QBalloonTip(int, QWidget *parent)
 
 QBalloonTip::~QBalloonTip()
 {
-    qInfo() << "tips problem:"
-            << "distruct" << this;
+    qCInfo(lcKivTips) << "tips problem:"
+                      << "distruct" << this;
     if (m_followedWidget) {
         m_followedWidget->removeEventFilter(this);
         if (QWidget *parent = m_followedWidget->parentWidget())
@@ -341,7 +342,7 @@ void QBalloonTip::mousePressEvent(QMouseEvent *)
 void QBalloonTip::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    qInfo() << "tips problem:" << m_label.text();
+    qCInfo(lcKivTips) << "tips problem:" << m_label.text();
     emit hided();
 }
 

@@ -1,5 +1,6 @@
 #include "tips/notices/QMyWaiting.h"
 
+#include "KivLogging_p.h"
 #include <QDebug>
 #include <QPainter>
 #include <QTimerEvent>
@@ -26,7 +27,7 @@ QMyWaiting::~QMyWaiting()
 void QMyWaiting::run()
 {
     if (m_timerId != -1) {
-        qDebug() << "animate started already, can not start again !";
+        qCDebug(lcKivTips) << "animate started already, can not start again !";
         return;
     }
     m_timerId = startTimer(m_interval, Qt::CoarseTimer);

@@ -1,5 +1,6 @@
 #include "frames/viewframework/Model/ModelBase.h"
 
+#include "KivLogging_p.h"
 #include <QDebug>
 
 namespace {
@@ -28,7 +29,7 @@ ModelBase &ModelBase::operator=(const ModelBase &) = default;
 
 ModelBase::~ModelBase()
 {
-    qInfo("model destroy");
+    qCInfo(lcKivFrames, "model destroy");
 }
 
 QVariant ModelBase::onClose(const QVariant &)

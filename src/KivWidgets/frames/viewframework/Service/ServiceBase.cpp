@@ -1,5 +1,6 @@
 #include "frames/viewframework/Service/ServiceBase.h"
 
+#include "KivLogging_p.h"
 #include <QDebug>
 
 ServiceBase::ServiceBase(QObject *parent) : ThinServiceBase(parent) { }
@@ -47,7 +48,8 @@ void ServiceBase::closeView()
 {
     if (!m_onlyUseAsParentView)
         return;
-    qInfo().noquote() << (m_name.isEmpty() ? QStringLiteral("close view") : QStringLiteral("close view ") + m_name);
+    qCInfo(lcKivFrames).noquote() << (m_name.isEmpty() ? QStringLiteral("close view")
+                                                       : QStringLiteral("close view ") + m_name);
     // Whoever handles the close may take this service down with the view.
     const QPointer<ServiceBase> self(this);
     m_onlyUseAsParentView->close();

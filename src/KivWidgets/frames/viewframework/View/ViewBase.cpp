@@ -1,5 +1,6 @@
 #include "frames/viewframework/View/ViewBase.h"
 
+#include "KivLogging_p.h"
 #include <QDebug>
 
 ViewBase::ViewBase(QWidget *parent) : QWidget(parent)
@@ -9,6 +10,6 @@ ViewBase::ViewBase(QWidget *parent) : QWidget(parent)
 
 void ViewBase::onClose(const QVariant &reason)
 {
-    qInfo() << reason;
+    qCInfo(lcKivFrames) << reason;
     close();
 }

@@ -1,10 +1,11 @@
 #include "frames/viewframework/View/ViewPartialBase.h"
 
+#include "KivLogging_p.h"
 #include <QDebug>
 
 ViewPartialBase::~ViewPartialBase()
 {
-    qInfo("view destroy");
+    qCInfo(lcKivFrames, "view destroy");
 }
 
 QFuture<void> ViewPartialBase::getUIInitializedFuture()

@@ -1,5 +1,6 @@
 #include "frames/viewframework/ViewModel/ViewModelBase.h"
 
+#include "KivLogging_p.h"
 #include "frames/viewframework/Model/ModelBase.h"
 #include "frames/viewframework/Service/ServiceBase.h"
 #include "frames/viewframework/View/ViewBase.h"
@@ -11,12 +12,11 @@
 ViewModelBase::ViewModelBase(ViewBase *view, ModelBase *model, QObject *parent, ICustomedTitleBar *bar)
     : QObject(parent), m_view(view), m_model(model), m_service(dynamic_cast<ServiceBase *>(model)), m_titleBar(bar),
       m_modelObject(dynamic_cast<QObject *>(model)), m_modelIsObject(m_modelObject)
-{
-}
+{ }
 
 ViewModelBase::~ViewModelBase()
 {
-    qInfo("view model destroy");
+    qCInfo(lcKivFrames, "view model destroy");
 }
 
 QPointer<QWidget> ViewModelBase::showInNormalDialogAsync(bool modal, QWidget *parent, const QString &title)
