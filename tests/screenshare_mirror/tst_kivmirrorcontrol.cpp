@@ -400,27 +400,28 @@ void TestKivMirrorControl::arrivalAndDeparture()
     control->setMirrorMinimizedFlag(minimised);
 
     QStringList events;
-    QList<QMetaObject::Connection> connections {
-        connect(control, &KivMirrorControl::connectionAddedNotify, this, [&] { events << "added"; }),
-        connect(control, &KivMirrorControl::connectionRemovedNotify, this, [&] { events << "removed"; }),
-        connect(control, &KivMirrorControl::sigShowWindow, this, [&] { events << "show window"; }),
-        connect(control, &KivMirrorControl::sigWindowCanRecvImage, this,
-            [&](bool can) { events << QString("can receive %1").arg(can ? "true" : "false"); }),
-        connect(control, &KivMirrorControl::sigShowMaximized, this, [&] { events << "maximised"; }),
-        connect(control, &KivMirrorControl::sigShowMinimized, this, [&] { events << "minimised"; }),
-        connect(control, &KivMirrorControl::sigCloseWindow, this, [&] { events << "close window"; }),
-        connect(control, &KivMirrorControl::sigNoConnect, this, [&] { events << "no connect"; }),
-        connect(control, &KivMirrorControl::fullScreenChanged, this,
-            [&](bool on) { events << QString("full screen %1").arg(on ? "true" : "false"); }),
-        connect(control, &KivMirrorControl::sendPlayState, this,
-            [&](bool on) { events << QString("play %1").arg(on ? "true" : "false"); }),
-    };
+    // The connections go with the test, however it ends.
+    QObject context;
+    connect(control, &KivMirrorControl::connectionAddedNotify, &context, [&] { events << "added"; });
+    connect(control, &KivMirrorControl::connectionRemovedNotify, &context, [&] { events << "removed"; });
+    connect(control, &KivMirrorControl::sigShowWindow, &context, [&] { events << "show window"; });
+    connect(control, &KivMirrorControl::sigWindowCanRecvImage, &context,
+        [&](bool can) { events << QString("can receive %1").arg(can ? "true" : "false"); });
+    connect(control, &KivMirrorControl::sigShowMaximized, &context, [&] { events << "maximised"; });
+    connect(control, &KivMirrorControl::sigShowMinimized, &context, [&] { events << "minimised"; });
+    connect(control, &KivMirrorControl::sigCloseWindow, &context, [&] { events << "close window"; });
+    connect(control, &KivMirrorControl::sigNoConnect, &context, [&] { events << "no connect"; });
+    connect(control, &KivMirrorControl::fullScreenChanged, &context,
+        [&](bool on) { events << QString("full screen %1").arg(on ? "true" : "false"); });
+    connect(control, &KivMirrorControl::sendPlayState, &context,
+        [&](bool on) { events << QString("play %1").arg(on ? "true" : "false"); });
 
     QElapsedTimer clock;
     clock.start();
     emit player->connectionAddedNotify(senderInfo("s1"));
     QVERIFY(!events.contains("maximised"));
-    KivTest::spinEventLoop(300);
+    // The window is maximised after a delay: waited for, not slept through.
+    KivTest::waitUntil([&] { return events.size() >= onArrival.size(); });
     QCOMPARE(events, onArrival);
     QVERIFY(control->isMirroring());
     QCOMPARE(control->isShowFullScreen(), localClassroom && !windowOpen);
@@ -430,8 +431,6 @@ void TestKivMirrorControl::arrivalAndDeparture()
     QCOMPARE(events, onDeparture);
     QVERIFY(!control->isMirroring());
     QVERIFY(!control->isShowFullScreen());
-    for (const QMetaObject::Connection &c : connections)
-        disconnect(c);
 }
 
 void TestKivMirrorControl::arrivalWithoutModelIsOnlyStored()

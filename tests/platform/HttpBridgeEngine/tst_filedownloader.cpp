@@ -83,7 +83,10 @@ void TestFileDownloader::exactlyOneSignal()
     QFETCH(QString, path);
     QFETCH(bool, byUrl);
     QFETCH(bool, ok);
-    KivNetworkAccessManager::setRequestIdleTimeout(300);
+    // Only the silent server needs the lowered bound: on a loaded machine a
+    // server that does answer may be idle for longer than 300 ms.
+    if (path == QLatin1String("/silent.png"))
+        KivNetworkAccessManager::setRequestIdleTimeout(300);
     const QUrl url = path.isEmpty() ? QUrl(QStringLiteral("http://127.0.0.1:1/x.png"))
                                     : QUrl(m_server.baseUrl().toString() + path);
     QObject parent;
