@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -21,7 +22,8 @@ Q_DECLARE_METATYPE(ActionImages)
 namespace {
 
 // Opens the frame's protected parts to the test.
-class Frame : public WidgetInRoom {
+class Frame : public WidgetInRoom
+{
 public:
     using WidgetInRoom::WidgetInRoom;
     QToolButton *closeButton() const { return m_closeBtn; }
@@ -32,7 +34,8 @@ public:
 };
 
 // A panel that takes the close button's click for itself.
-class OwnClosePanel : public WidgetInRoom {
+class OwnClosePanel : public WidgetInRoom
+{
 public:
     using WidgetInRoom::WidgetInRoom;
     int closeRequests = 0;
@@ -41,7 +44,8 @@ protected:
     void onCloseTriggered() override { ++closeRequests; }
 };
 
-class Dialog : public DialogInRoom {
+class Dialog : public DialogInRoom
+{
 public:
     using DialogInRoom::DialogInRoom;
     QToolButton *closeButton() const { return m_closeBtn; }
@@ -56,6 +60,29 @@ QList<QWidget *> rowWidgets(QHBoxLayout *row)
         widgets.append(row->itemAt(i)->widget());
     return widgets;
 }
+
+// Counts the style changes each object hears while it lives.
+class StyleChanges : public QObject
+{
+public:
+    StyleChanges() { qApp->installEventFilter(this); }
+    int of(QObject *object) const { return m_counts.value(object); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::StyleChange)
+            return false;
+        // An address freed and taken again starts from nothing.
+        if (!m_counts.contains(watched))
+            connect(watched, &QObject::destroyed, this, [this, watched] { m_counts.remove(watched); });
+        ++m_counts[watched];
+        return false;
+    }
+
+private:
+    QHash<QObject *, int> m_counts;
+};
 
 int moveHandlerCount(QWidget *frame)
 {
@@ -80,7 +107,8 @@ void dragBy(QWidget *handle, const QPoint &local, const QPoint &travel)
 
 } // namespace
 
-class TestWidgetInRoom : public QObject {
+class TestWidgetInRoom : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -130,6 +158,18 @@ private slots:
 
         frame.setMoveScope(QRect(0, 0, 800, 600));
         QCOMPARE(moveHandlerCount(&frame), 0);
+    }
+
+    // A pop-up's window flags change once, frameless included: each change
+    // polishes the whole tree again, with every style-sheet picture loaded anew.
+    void testPopupFlagsChangeOnce()
+    {
+        StyleChanges changes;
+        QWidget parent;
+        Frame frame(true, &parent, false);
+        // Two as it joins the frame and takes its own sheet, two for the one
+        // polish of the tree that the frame's change of flags brings.
+        QCOMPARE(changes.of(frame.closeButton()), 4);
     }
 
     void testPopupPaintsDarkWithOutline()
