@@ -4,13 +4,13 @@
 #include "frames/panels/StraightLine.h"
 #include "frames/panels/WidgetInRoom.h"
 
+#include "KivTestUtils.h"
 #include "MessageCapture.h"
 #include "StyleSheetFactory.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -60,29 +60,6 @@ QList<QWidget *> rowWidgets(QHBoxLayout *row)
         widgets.append(row->itemAt(i)->widget());
     return widgets;
 }
-
-// Counts the style changes each object hears while it lives.
-class StyleChanges : public QObject
-{
-public:
-    StyleChanges() { qApp->installEventFilter(this); }
-    int of(QObject *object) const { return m_counts.value(object); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::StyleChange)
-            return false;
-        // An address freed and taken again starts from nothing.
-        if (!m_counts.contains(watched))
-            connect(watched, &QObject::destroyed, this, [this, watched] { m_counts.remove(watched); });
-        ++m_counts[watched];
-        return false;
-    }
-
-private:
-    QHash<QObject *, int> m_counts;
-};
 
 int moveHandlerCount(QWidget *frame)
 {
@@ -164,7 +141,7 @@ private slots:
     // polishes the whole tree again, with every style-sheet picture loaded anew.
     void testPopupFlagsChangeOnce()
     {
-        StyleChanges changes;
+        KivTest::StyleChanges changes;
         QWidget parent;
         Frame frame(true, &parent, false);
         // Two as it joins the frame and takes its own sheet, two for the one

@@ -51,6 +51,7 @@ private slots:
     void onProcessUploadCount(qulonglong fileId, QString fileName);
 
 private:
+    QWidget *rowParent() const;
     void insertRow(UploadListItem *row);
 
     QListWidget *m_listWidget = nullptr;
