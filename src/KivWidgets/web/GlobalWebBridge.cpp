@@ -46,6 +46,29 @@ template <typename WriteJson> QString replyScript(WriteJson writeJson)
     return script.append(QLatin1String("')")).appendCatchTail().appendCatchTail().take();
 }
 
+void writeData(PageScript &script, const QString &data, bool escape)
+{
+    script.appendJsonString(data, escape);
+}
+
+void writeData(PageScript &script, const QJsonObject &data, bool escape)
+{
+    script.appendJson(data, escape);
+}
+
+// {"type", "cbId", "data"} as the writer writes it, keys sorted, without
+// building the object first.
+template <typename Data>
+QString standardReplyScript(const QString &cbId, const Data &data, const QString &type, bool escape)
+{
+    return replyScript([&](PageScript &script) {
+        script.append(QLatin1String("{\"cbId\":")).appendJsonString(cbId, escape);
+        script.append(QLatin1String(",\"data\":"));
+        writeData(script, data, escape);
+        script.append(QLatin1String(",\"type\":")).appendJsonString(type, escape).append(QLatin1String("}"));
+    });
+}
+
 } // namespace
 
 GlobalWebBridge::GlobalWebBridge(KivWebViewInterface *view, QObject *parent) : KivWebBridge(view, parent)
@@ -338,20 +361,13 @@ void GlobalWebBridge::replyCookies(const QString &type, const QString &domain, b
 void GlobalWebBridge::onMessageForPostMessage(
     const QString &cbId, const QString &data, const QString &type, bool escape, const QString &logTag)
 {
-    sendStandardReply(cbId, data, type, escape, logTag);
+    deliverReply({ standardReplyScript(cbId, data, type, escape), type, logTag });
 }
 
 void GlobalWebBridge::onMessageForPostMessage(
     const QString &cbId, const QJsonObject &data, const QString &type, bool escape, const QString &logTag)
 {
-    sendStandardReply(cbId, data, type, escape, logTag);
-}
-
-void GlobalWebBridge::sendStandardReply(
-    const QString &cbId, const QJsonValue &data, const QString &type, bool escape, const QString &logTag)
-{
-    const QJsonObject reply { { kType, type }, { kCbId, cbId }, { kData, data } };
-    deliverReply({ replyScript([&](PageScript &script) { script.appendJson(reply, escape); }), type, logTag });
+    deliverReply({ standardReplyScript(cbId, data, type, escape), type, logTag });
 }
 
 void GlobalWebBridge::onMessageForPostMessage(const QJsonObject &object)

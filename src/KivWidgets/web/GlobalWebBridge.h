@@ -129,8 +129,6 @@ private:
     QString currentCourseId() const;
     QWidget *viewWidget() const;
     void showFileNotice(const char *textId);
-    void sendStandardReply(
-        const QString &cbId, const QJsonValue &data, const QString &type, bool escape, const QString &logTag);
     void deliverReply(const PendingReply &reply);
     void runReply(const PendingReply &reply);
     // The replies kept for a page that loads anew are not for it.

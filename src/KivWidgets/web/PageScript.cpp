@@ -63,10 +63,17 @@ PageScript &PageScript::append(QStringView text, bool escape)
     return *this;
 }
 
-PageScript &PageScript::appendJson(const QJsonObject &object, bool escape)
+PageScript &PageScript::appendJson(const QJsonValue &value, bool escape)
 {
     m_escape = escape;
-    value(object);
+    this->value(value);
+    return *this;
+}
+
+PageScript &PageScript::appendJsonString(QStringView text, bool escape)
+{
+    m_escape = escape;
+    string(text);
     return *this;
 }
 

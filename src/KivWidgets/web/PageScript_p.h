@@ -19,7 +19,9 @@ public:
 
     PageScript &append(QLatin1String text);
     PageScript &append(QStringView text, bool escape);
-    PageScript &appendJson(const QJsonObject &object, bool escape);
+    PageScript &appendJson(const QJsonValue &value, bool escape);
+    // The text as a JSON string.
+    PageScript &appendJsonString(QStringView text, bool escape);
     // KivUtils::catchedJs's text before and after the script it wraps, so a
     // wrapped script can be written in one go.
     PageScript &appendCatchHead();
