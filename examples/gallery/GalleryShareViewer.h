@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screenshare/KivShareVideoPlayer.h"
-#include "screenshare/ScreenShareReceiver.h"
+#include "screenshare/picture/KivShareVideoPlayer.h"
+#include "screenshare/picture/ScreenShareReceiver.h"
 
 #include "LoopbackClassroom.h"
 

@@ -5,9 +5,9 @@
 #include "GalleryShareViewer.h"
 #include "GalleryTickingWidget.h"
 
-#include "screenshare/KivShareVideoPlayer.h"
-#include "screenshare/ScreenShareCapture.h"
-#include "screenshare/ScreenShareReceiver.h"
+#include "screenshare/capture/ScreenShareCapture.h"
+#include "screenshare/picture/KivShareVideoPlayer.h"
+#include "screenshare/picture/ScreenShareReceiver.h"
 
 #include "KivSettings.h"
 #include "LoopbackClassroom.h"

@@ -5,7 +5,7 @@
 #include "GalleryRegistry.h"
 #include "GalleryShareViewer.h"
 
-#include "screenshare/ScreenShareCapture.h"
+#include "screenshare/capture/ScreenShareCapture.h"
 
 #include <QDialog>
 #include <QGridLayout>
