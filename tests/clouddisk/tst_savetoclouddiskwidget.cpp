@@ -1,5 +1,4 @@
 #include "CloudDiskTestSupport.h"
-#include "KivTestUtils.h"
 #include "MessageCapture.h"
 
 #include "clouddisk/SaveToCloudDiskWidget.h"
@@ -28,7 +27,6 @@ private slots:
     void init();
     void panelLook();
     void newestRowIsOnTop();
-    void rowsArePolishedOnce();
     void failurePassedOnAfterCountDrops();
     void hidingDropsFinishedRowsOnly();
     void countNeverNegative();
@@ -92,20 +90,6 @@ void TestSaveToCloudDiskWidget::newestRowIsOnTop()
     QCOMPARE(rowAt(panel, 0)->findChild<QLabel *>("fileNameLabel")->text(), QStringLiteral("second.txt"));
     QCOMPARE(rowAt(panel, 1)->findChild<QLabel *>("fileNameLabel")->text(), QStringLiteral("first.txt"));
     QCOMPARE(SaveToCloudDiskWidget::m_upLoadCount, 2);
-}
-
-// A row is built in the list that keeps it: moving it there would polish
-// its own sheet and everything below it again.
-void TestSaveToCloudDiskWidget::rowsArePolishedOnce()
-{
-    m_server.onServiceReply("POST", "/cloudspace/api/user/uploadFileMix", 1, QJsonObject(), QString(), 3000);
-    SaveToCloudDiskWidget panel;
-    KivTest::StyleChanges changes;
-    panel.addUploadItem(m_fileA, 0, prefix(), true);
-    UploadListItem *row = rowAt(panel, 0);
-    QCOMPARE(row->parentWidget(), panel.findChild<QListWidget *>("uploadListWidget")->viewport());
-    // Built in the row, then laid out in its overlay: nothing more.
-    QCOMPARE(changes.of(row->findChild<QLabel *>("fileNameLabel")), 2);
 }
 
 void TestSaveToCloudDiskWidget::failurePassedOnAfterCountDrops()

@@ -72,7 +72,7 @@ void SaveToCloudDiskWidget::setFromData(int kind, qulonglong originId, qulonglon
 void SaveToCloudDiskWidget::addUploadItem(
     QString path, qulonglong folderId, QSharedPointer<CosUploadPathPrefixPod> prefix, bool loggedIn)
 {
-    auto *row = new UploadListItem(rowParent());
+    auto *row = new UploadListItem(this);
     row->setFromData(m_isClass, m_courseId);
     row->setFromData(m_kind, m_originId, m_sid, m_isOrg, m_orgSid);
     insertRow(row);
@@ -84,18 +84,11 @@ void SaveToCloudDiskWidget::addUploadItem(
 
 void SaveToCloudDiskWidget::addUploadAsEditItem(QString path, qulonglong fileId, qulonglong folderId)
 {
-    auto *row = new UploadAsEditListItem(rowParent());
+    auto *row = new UploadAsEditListItem(this);
     row->setFromData(m_isClass, m_courseId);
     row->setFromData(m_kind, fileId, m_sid, m_isOrg, m_orgSid);
     insertRow(row);
     row->startUpload(path, fileId, folderId);
-}
-
-QWidget *SaveToCloudDiskWidget::rowParent() const
-{
-    // Rows are built where the list keeps them: moving a row polishes it again,
-    // with its own sheet.
-    return m_listWidget->viewport();
 }
 
 void SaveToCloudDiskWidget::insertRow(UploadListItem *row)

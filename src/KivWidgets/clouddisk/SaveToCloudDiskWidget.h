@@ -51,7 +51,6 @@ private slots:
     void onProcessUploadCount(qulonglong fileId, QString fileName);
 
 private:
-    QWidget *rowParent() const;
     void insertRow(UploadListItem *row);
 
     QListWidget *m_listWidget = nullptr;
