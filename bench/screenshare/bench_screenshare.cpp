@@ -9,8 +9,8 @@
 // whole-frame memcmp of equal frames of its format, timed in the same round.
 #include "BenchRounds.h"
 
-#include "screenshare/ScreenShareCapture.h"
-#include "screenshare/ScreenShareTiles.h"
+#include "screenshare/capture/ScreenShareCapture.h"
+#include "screenshare/picture/ScreenShareTiles.h"
 
 #include "LoopbackClassroom.h"
 #include "ScreenShareTestSupport.h"

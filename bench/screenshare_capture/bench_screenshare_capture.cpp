@@ -7,9 +7,9 @@
 // through a Qt grab and tile compare. The methods take turns in rounds; each
 // line gives the time per frame and the min and median of the per-round
 // ratio to the Qt grab.
-#include "screenshare/DWMScreenCapture.h"
-#include "screenshare/DXGICapture.h"
-#include "screenshare/ScreenShareTiles.h"
+#include "screenshare/capture/DWMScreenCapture.h"
+#include "screenshare/capture/DXGICapture.h"
+#include "screenshare/picture/ScreenShareTiles.h"
 
 #include "DesktopWindows.h"
 #include "ShmImage.h"

@@ -9,10 +9,10 @@
 // against the pieces it lacked.
 #include "BenchRounds.h"
 
-#include "screenshare/ScreenInfoBlock.h"
-#include "screenshare/ScreenShareCapture.h"
-#include "screenshare/ScreenShareReceiver.h"
-#include "screenshare/ScreenShareTiles.h"
+#include "screenshare/capture/ScreenShareCapture.h"
+#include "screenshare/picture/ScreenInfoBlock.h"
+#include "screenshare/picture/ScreenShareReceiver.h"
+#include "screenshare/picture/ScreenShareTiles.h"
 
 #include "LoopbackClassroom.h"
 #include "ScreenShareTestSupport.h"

@@ -54,10 +54,15 @@ const QString kPage
                      "  var unit = 'abcdefghij\\'\\\\\"klmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ<>&';"
                      "  var s = ''; while (s.length < size) s += unit; return s.substring(0, size);"
                      "}"
+                     // The trip ends with the reply; the next one waits for the
+                     // channel's answer to postMessage too, so that no part of
+                     // this trip's traffic falls into the next one's time.
                      "function bridgeTrip(p, i, next) {"
-                     "  var t = performance.now();"
-                     "  pending = function (text) { JSON.parse(text); next(performance.now() - t); };"
-                     "  w.postMessage(JSON.stringify({type: 'benchEcho', cbId: 'c' + i, data: {p: p}}));"
+                     "  var t = performance.now(), took = -1, acked = false;"
+                     "  function end() { if (took >= 0 && acked) next(took); }"
+                     "  pending = function (text) { JSON.parse(text); took = performance.now() - t; end(); };"
+                     "  w.postMessage(JSON.stringify({type: 'benchEcho', cbId: 'c' + i, data: {p: p}}),"
+                     "    function () { acked = true; end(); });"
                      "}"
                      "function echoTrip(p, i, next) {"
                      "  var t = performance.now();"
@@ -65,7 +70,10 @@ const QString kPage
                      "    JSON.parse(text); next(performance.now() - t);"
                      "  });"
                      "}"
+                     // Every batch starts on a collected heap, so that a collection
+                     // the last batch left due does not land in this one.
                      "function run(size, n) {"
+                     "  if (typeof gc === 'function') gc();"
                      "  var p = payload(size), tb = 0, te = 0, i = 0;"
                      "  function step() {"
                      "    if (i === n) { e.done(tb, te); return; }"
@@ -153,6 +161,9 @@ int main(int argc, char *argv[])
 {
     benchDefaultToOffscreen();
     prepareBrowserControlStartup();
+    // For the page's gc() between batches.
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.append(" --js-flags=--expose-gc").trimmed());
     QApplication app(argc, argv);
     KivEngine::CoreEngine::instance()->setServerAddresses(QUrl(QStringLiteral("https://api.bench.test")),
         QUrl(QStringLiteral("https://static.bench.test")), QUrl(QStringLiteral("https://www.bench.test")));

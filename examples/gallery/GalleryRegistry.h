@@ -15,6 +15,11 @@ struct GalleryDemo {
     std::function<QWidget *(QWidget *stage)> create;
 };
 
+// A demo whose picture arrives late (a share viewer) sets this property to
+// true on the widget that shows it, and to false once it is there: the
+// screenshot waits for it (bounded).
+inline constexpr char kGalleryPending[] = "galleryPending";
+
 class GalleryRegistry
 {
 public:

@@ -1,11 +1,22 @@
 #pragma once
 
-#include "screenshare/KivShareVideoPlayer.h"
-#include "screenshare/ScreenShareReceiver.h"
+#include "screenshare/picture/KivShareVideoPlayer.h"
+#include "screenshare/picture/ScreenShareReceiver.h"
 
+#include "GalleryRegistry.h"
 #include "LoopbackClassroom.h"
 
 #include <QPixmap>
+#include <QVariant>
+
+// The viewer's player; the screenshot waits for its first whole picture.
+inline KivShareVideoPlayer *galleryPlayer(QWidget *owner, const QSize &size)
+{
+    auto *player = new KivShareVideoPlayer(owner);
+    player->setFixedSize(size);
+    player->setProperty(kGalleryPending, true);
+    return player;
+}
 
 // Joins the loopback classroom as a viewer of the sharer's screen and paints
 // what arrives into the player.
@@ -23,5 +34,7 @@ inline ScreenShareReceiver *galleryWatchShare(
     });
     QObject::connect(receiver, &ScreenShareReceiver::SSCellDraw, player,
         [player](ushort, QRect rect, QPixmap cell) { player->updateCell(rect, cell); });
+    QObject::connect(
+        receiver, &ScreenShareReceiver::SSCellIntact, player, [player] { player->setProperty(kGalleryPending, false); });
     return receiver;
 }

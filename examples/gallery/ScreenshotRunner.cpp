@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -69,6 +71,20 @@ void waitForPages(const QList<QCefWebPage *> &pages)
     QTimer::singleShot(kPageLoadBoundMs, &loop, &QEventLoop::quit);
     loop.exec();
     settle(400);
+}
+
+// Until no widget of the demo waits for its picture any more (bounded).
+void waitForPending(const QList<QWidget *> &widgets)
+{
+    constexpr int kPendingBoundMs = 10000;
+    const auto pending = [&widgets] {
+        return std::any_of(widgets.cbegin(), widgets.cend(),
+            [](const QWidget *widget) { return widget->property(kGalleryPending).toBool(); });
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (pending() && clock.elapsed() < kPendingBoundMs)
+        settle(20);
 }
 
 // Texts of the demo's visible labels, buttons and widget actions (the
@@ -148,6 +164,7 @@ int runScreenshots(const QString &directory, MissingTextIds &misses)
             } else {
                 settle(150);
                 waitForPages(stage.demoChildren<QCefWebPage *>());
+                waitForPending(stage.demoChildren<QWidget *>());
                 image = stage.grabDemo();
                 if (!paintsSomething(image))
                     failures.append(QStringLiteral("painted nothing"));

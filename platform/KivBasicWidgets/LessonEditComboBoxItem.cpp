@@ -56,8 +56,14 @@ void LessonEditComboBoxItem::paint(QPainter *painter, const QStyleOptionViewItem
         painter->setPen(Qt::NoPen);
         painter->setBrush(QColor("#FF9A2E"));
         painter->drawRoundedRect(button, button.height() / 2.0, button.height() / 2.0);
+        // A badge label: smaller than the row's text, cut rather than spilling out.
+        QFont badgeFont = option.font;
+        badgeFont.setPixelSize(12);
+        const QRect label = button.adjusted(4, 0, -4, 0);
+        painter->setFont(badgeFont);
         painter->setPen(Qt::white);
-        painter->drawText(button, Qt::AlignCenter, tr("Upgrade"));
+        painter->drawText(label, Qt::AlignCenter,
+                          QFontMetrics(badgeFont).elidedText(tr("Upgrade"), Qt::ElideRight, label.width()));
     }
     painter->restore();
 }

@@ -12,7 +12,7 @@ class LessonEditComboBoxItem : public QStyledItemDelegate
     Q_OBJECT
 public:
     static constexpr int kRowHeight = 32;
-    static constexpr int kUpgradeButtonWidth = 48;
+    static constexpr int kUpgradeButtonWidth = 64;
     static constexpr int kUpgradeButtonHeight = 20;
     static constexpr int kUpgradeButtonMargin = 8;
 

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the reader of remote-input packets, with and
 // without the screen-share prefix: what reads passes its bounds and writes
 // back to a packet that reads the same.
-#include "screenshare/RemoteInputPacket.h"
+#include "screenshare/input/RemoteInputPacket.h"
 
 #include <cstddef>
 #include <cstdint>

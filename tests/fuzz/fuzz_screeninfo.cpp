@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the reader of the screen description block and
 // lays out the grid it describes, as the viewer does: every value is read as
 // the format says and every block lies inside the picture.
-#include "screenshare/ScreenInfoBlock.h"
-#include "screenshare/ScreenShareReceiver_p.h"
+#include "screenshare/picture/ScreenInfoBlock.h"
+#include "screenshare/picture/ScreenShareReceiver_p.h"
 
 #include <cstddef>
 #include <cstdint>

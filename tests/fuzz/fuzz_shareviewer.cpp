@@ -5,7 +5,7 @@
 // no larger than its place.
 #include "ViewerTestSupport.h"
 
-#include "screenshare/ScreenShareTiles.h"
+#include "screenshare/picture/ScreenShareTiles.h"
 
 #include "LoopbackClassroom.h"
 #include "ScreenShareTestSupport.h"

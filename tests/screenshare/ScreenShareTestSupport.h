@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screenshare/ScreenShareClock.h"
-#include "screenshare/ScreenShareSource.h"
+#include "screenshare/capture/ScreenShareSource.h"
+#include "screenshare/picture/ScreenShareClock.h"
 
 #include <QElapsedTimer>
 #include <QImage>

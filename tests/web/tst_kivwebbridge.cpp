@@ -48,6 +48,8 @@ private slots:
     void baseSlotsReachTheView();
     void escapeForScript_data();
     void escapeForScript();
+    void standardRepliesAsTheWriterWritesThem_data();
+    void standardRepliesAsTheWriterWritesThem();
     void replyWaitsUntilThePageCountsAsLoaded();
     void logLinesCarryNoReplyData();
     void waitingRepliesAreBounded();
@@ -128,6 +130,59 @@ void TestKivWebBridge::escapeForScript()
     QFETCH(QString, text);
     QFETCH(QString, escaped);
     QCOMPARE(GlobalWebBridge::escapeForScript(text), escaped);
+}
+
+void TestKivWebBridge::standardRepliesAsTheWriterWritesThem_data()
+{
+    QTest::addColumn<QString>("cbId");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("text");
+    const auto units = [](std::initializer_list<ushort> codes) {
+        QString text;
+        for (ushort c : codes)
+            text.append(QChar(c));
+        return text;
+    };
+    QTest::newRow("plain") << QStringLiteral("c1") << QStringLiteral("t") << QStringLiteral("abc");
+    QTest::newRow("empty") << QString() << QString() << QString();
+    QTest::newRow("quotes and backslashes")
+        << QStringLiteral("a\"\\") << QStringLiteral("t\\") << QStringLiteral("\"x\\\"y\\\\");
+    QTest::newRow("apostrophes") << QStringLiteral("it's") << QStringLiteral("'t'") << QStringLiteral("\\''");
+    QTest::newRow("control characters") << units({ '\n', 0 }) << QStringLiteral("t") << units({ 1, '\t', 0x1f });
+    QTest::newRow("line and paragraph separators")
+        << QStringLiteral("c") << units({ 0x2028 }) << units({ 'a', 0x2028, 0x2029, 'b' });
+    QTest::newRow("non-BMP") << QStringLiteral("c") << QStringLiteral("t")
+                             << QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9D\x84\x9E");
+    QTest::newRow("lone surrogates") << units({ 0xdc00 }) << QStringLiteral("t") << units({ 0xd83d, 'a', 0xde00 });
+    QString large;
+    while (large.size() < 100 * 1024)
+        large += QString::fromUtf8("abcdefghij'\\\"<>&\xE2\x80\xA8\xF0\x9F\x98\x80 0123456789");
+    QTest::newRow("100 KB") << QStringLiteral("c7") << QStringLiteral("benchEcho") << large;
+}
+
+void TestKivWebBridge::standardRepliesAsTheWriterWritesThem()
+{
+    QFETCH(QString, cbId);
+    QFETCH(QString, type);
+    QFETCH(QString, text);
+    const QJsonObject object { { QStringLiteral("p"), text }, { QStringLiteral("n"), 1.5 } };
+    for (bool escape : { false, true }) {
+        for (const QJsonValue &data : { QJsonValue(text), QJsonValue(object) }) {
+            FakeWebView view;
+            TestBridge bridge(&view);
+            if (data.isString())
+                bridge.onMessageForPostMessage(cbId, text, type, escape);
+            else
+                bridge.onMessageForPostMessage(cbId, object, type, escape);
+            // Qt's compact writer, read back, then escaped when asked.
+            const QJsonObject reply { { QStringLiteral("type"), type }, { QStringLiteral("cbId"), cbId },
+                { QStringLiteral("data"), data } };
+            QString json = QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact));
+            if (escape)
+                json.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("\\'"));
+            QCOMPARE(view.scripts, QStringList { replyScript(json) });
+        }
+    }
 }
 
 void TestKivWebBridge::replyWaitsUntilThePageCountsAsLoaded()

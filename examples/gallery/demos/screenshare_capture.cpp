@@ -5,9 +5,9 @@
 #include "GalleryShareViewer.h"
 #include "GalleryTickingWidget.h"
 
-#include "screenshare/KivShareVideoPlayer.h"
-#include "screenshare/ScreenShareCapture.h"
-#include "screenshare/ScreenShareReceiver.h"
+#include "screenshare/capture/ScreenShareCapture.h"
+#include "screenshare/picture/KivShareVideoPlayer.h"
+#include "screenshare/picture/ScreenShareReceiver.h"
 
 #include "KivSettings.h"
 #include "LoopbackClassroom.h"
@@ -65,8 +65,7 @@ KIV_GALLERY_DEMO("screenshare", "ScreenCapture", [](QWidget *stage) -> QWidget *
     auto *layout = new QGridLayout(box);
     auto *room = new LoopbackClassroom(kCid, 1, box);
     auto *scene = new SharedScene(box);
-    auto *player = new KivShareVideoPlayer(box);
-    player->setFixedSize(kPicture);
+    KivShareVideoPlayer *player = galleryPlayer(box, kPicture);
     auto *composed = new QRadioButton(QStringLiteral("Composed windows, toolbar left out"), box);
     auto *plain = new QRadioButton(QStringLiteral("Screen reads (normal multi-screen mode)"), box);
     const bool normalMode = KivSettings::instance(QString())->getMulScreenSharingNormalModeFlag();

@@ -2,7 +2,7 @@
 // sample desktop, and a button that grabs a real region and shows it.
 #include "GalleryRegistry.h"
 
-#include "screenshare/KivGrabWidget.h"
+#include "screenshare/region/KivGrabWidget.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -2,7 +2,7 @@
 #include "GalleryRegistry.h"
 
 #include "LoopbackClassroom.h"
-#include "screenshare/ScreenShareCapture.h"
+#include "screenshare/capture/ScreenShareCapture.h"
 
 #include <QGridLayout>
 #include <QLabel>

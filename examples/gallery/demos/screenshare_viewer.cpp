@@ -2,9 +2,9 @@
 #include "GalleryShareViewer.h"
 #include "GalleryTickingWidget.h"
 
-#include "screenshare/KivShareVideoPlayer.h"
-#include "screenshare/ScreenShareCapture.h"
-#include "screenshare/ScreenShareReceiver.h"
+#include "screenshare/capture/ScreenShareCapture.h"
+#include "screenshare/picture/KivShareVideoPlayer.h"
+#include "screenshare/picture/ScreenShareReceiver.h"
 
 #include "LoopbackClassroom.h"
 
@@ -55,8 +55,7 @@ KIV_GALLERY_DEMO("screenshare", "ScreenShareReceiver", [](QWidget *stage) -> QWi
     auto *layout = new QGridLayout(box);
     auto *room = new LoopbackClassroom(kCid, 1, box);
     auto *shared = new DemoClock(box);
-    auto *player = new KivShareVideoPlayer(box);
-    player->setFixedSize(kPicture);
+    KivShareVideoPlayer *player = galleryPlayer(box, kPicture);
     layout->addWidget(new QLabel(QStringLiteral("Shared widget"), box), 0, 0);
     layout->addWidget(new QLabel(QStringLiteral("What the viewer sees"), box), 0, 1);
     layout->addWidget(shared, 1, 0);

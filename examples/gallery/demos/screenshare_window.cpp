@@ -5,7 +5,7 @@
 #include "GalleryRegistry.h"
 #include "GalleryShareViewer.h"
 
-#include "screenshare/ScreenShareCapture.h"
+#include "screenshare/capture/ScreenShareCapture.h"
 
 #include <QDialog>
 #include <QGridLayout>
@@ -34,8 +34,7 @@ KIV_GALLERY_DEMO("screenshare", "WindowCapture", [](QWidget *stage) -> QWidget *
     auto *box = new QWidget(stage);
     auto *layout = new QGridLayout(box);
     auto *room = new LoopbackClassroom(kCid, 1, box);
-    auto *player = new KivShareVideoPlayer(box);
-    player->setFixedSize(360, 240);
+    KivShareVideoPlayer *player = galleryPlayer(box, QSize(360, 240));
     auto *button = new QPushButton(QStringLiteral("Share the lesson window"), box);
     layout->addWidget(new QLabel(QStringLiteral("What the viewer sees"), box), 0, 0);
     layout->addWidget(player, 1, 0);

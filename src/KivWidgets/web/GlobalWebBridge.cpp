@@ -16,6 +16,7 @@
 #include "KivWebView.h"
 #include "KivWebViewInterface.h"
 #include "PageMessage_p.h"
+#include "PageScript_p.h"
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -23,8 +24,6 @@
 #include <QJsonDocument>
 #include <QUrl>
 #include <QUuid>
-
-#include <algorithm>
 
 #include <utility>
 
@@ -36,28 +35,38 @@ QString signatureAnswer(const QString &signKey, qint64 time)
         QJsonObject { { QStringLiteral("signKey"), signKey }, { QStringLiteral("timeStamp"), QString::number(time) } });
 }
 
-// head + text + tail in one allocation, the text escaped when asked: replies
-// can be large, and each pass over them costs.
-QString quoted(QLatin1String head, const QString &text, QLatin1String tail, bool escape)
+// The reply script around the JSON that writeJson puts in, wrapped twice as
+// runJavaScript would wrap the reply path's catchedJs text again; written at
+// once, since replies can be large.
+template <typename WriteJson> QString replyScript(WriteJson writeJson)
 {
-    const QChar *in = text.constData();
-    const QChar *const end = in + text.size();
-    const auto special = [](QChar c) { return c == QLatin1Char('\\') || c == QLatin1Char('\''); };
-    const int extra = escape ? int(std::count_if(in, end, special)) : 0;
-    QString out(head.size() + text.size() + extra + tail.size(), Qt::Uninitialized);
-    QChar *d = std::transform(head.begin(), head.end(), out.data(), [](char c) { return QLatin1Char(c); });
-    // Runs between the characters to escape go in whole.
-    const QChar *run = in;
-    for (; extra > 0 && in != end; ++in) {
-        if (special(*in)) {
-            d = std::copy(run, in, d);
-            *d++ = QLatin1Char('\\');
-            run = in;
-        }
-    }
-    d = std::copy(run, end, d);
-    std::transform(tail.begin(), tail.end(), d, [](char c) { return QLatin1Char(c); });
-    return out;
+    PageScript script;
+    script.appendCatchHead().appendCatchHead().append(QLatin1String("window.widget.onMessage('"));
+    writeJson(script);
+    return script.append(QLatin1String("')")).appendCatchTail().appendCatchTail().take();
+}
+
+void writeData(PageScript &script, const QString &data, bool escape)
+{
+    script.appendJsonString(data, escape);
+}
+
+void writeData(PageScript &script, const QJsonObject &data, bool escape)
+{
+    script.appendJson(data, escape);
+}
+
+// {"type", "cbId", "data"} as the writer writes it, keys sorted, without
+// building the object first.
+template <typename Data>
+QString standardReplyScript(const QString &cbId, const Data &data, const QString &type, bool escape)
+{
+    return replyScript([&](PageScript &script) {
+        script.append(QLatin1String("{\"cbId\":")).appendJsonString(cbId, escape);
+        script.append(QLatin1String(",\"data\":"));
+        writeData(script, data, escape);
+        script.append(QLatin1String(",\"type\":")).appendJsonString(type, escape).append(QLatin1String("}"));
+    });
 }
 
 } // namespace
@@ -98,7 +107,7 @@ void GlobalWebBridge::setSaveFileName(const QString &fileName)
 
 QString GlobalWebBridge::escapeForScript(const QString &text)
 {
-    return quoted(QLatin1String(), text, QLatin1String(), true);
+    return PageScript(text.size()).append(text, true).take();
 }
 
 // Subclasses such as the web sub-window's bridge serve these four.
@@ -352,35 +361,23 @@ void GlobalWebBridge::replyCookies(const QString &type, const QString &domain, b
 void GlobalWebBridge::onMessageForPostMessage(
     const QString &cbId, const QString &data, const QString &type, bool escape, const QString &logTag)
 {
-    sendStandardReply(cbId, data, type, escape, logTag);
+    deliverReply({ standardReplyScript(cbId, data, type, escape), type, logTag });
 }
 
 void GlobalWebBridge::onMessageForPostMessage(
     const QString &cbId, const QJsonObject &data, const QString &type, bool escape, const QString &logTag)
 {
-    sendStandardReply(cbId, data, type, escape, logTag);
-}
-
-void GlobalWebBridge::sendStandardReply(
-    const QString &cbId, const QJsonValue &data, const QString &type, bool escape, const QString &logTag)
-{
-    const QString json = compact(QJsonObject { { kType, type }, { kCbId, cbId }, { kData, data } });
-    deliverReply({ replyCall(json, escape), type, logTag });
+    deliverReply({ standardReplyScript(cbId, data, type, escape), type, logTag });
 }
 
 void GlobalWebBridge::onMessageForPostMessage(const QJsonObject &object)
 {
-    deliverReply({ replyCall(compact(object), true), QString(), QString() });
+    deliverReply({ replyScript([&](PageScript &script) { script.appendJson(object, true); }), QString(), QString() });
 }
 
 void GlobalWebBridge::onMsgRunJs(const QString &json, const QString &logTag)
 {
-    deliverReply({ replyCall(json, false), QString(), logTag });
-}
-
-QString GlobalWebBridge::replyCall(const QString &json, bool escape)
-{
-    return quoted(QLatin1String("window.widget.onMessage('"), json, QLatin1String("')"), escape);
+    deliverReply({ replyScript([&](PageScript &script) { script.append(json, false); }), QString(), logTag });
 }
 
 void GlobalWebBridge::deliverReply(const PendingReply &reply)
@@ -410,20 +407,25 @@ void GlobalWebBridge::dropPendingReplies()
 
 void GlobalWebBridge::runReply(const PendingReply &reply)
 {
-    const QString script = KivUtils::catchedJs(reply.call);
     // A reply may carry tokens and signatures: its type and size tell enough.
+    // The size is that of the script before the second wrapper.
     if (!reply.logTag.isEmpty())
-        qCInfo(lcKivWeb).noquote()
-            << QStringLiteral("%1 type:%2 length:%3").arg(reply.logTag, reply.type).arg(script.size());
-    runJavaScript(script);
+        qCInfo(lcKivWeb).noquote() << QStringLiteral("%1 type:%2 length:%3")
+                                          .arg(reply.logTag, reply.type)
+                                          .arg(reply.script.size() - PageScript::catchLength());
+    runWrappedJavaScript(reply.script);
 }
 
 void GlobalWebBridge::commonCallback(const QString &cbKey, const QString &data, bool escape, const QString &logTag)
 {
     // The key comes from the page too, so it is always escaped.
-    const QString script = QStringLiteral("window.kivClientAPI.callback('%1', '%2')")
-                               .arg(escapeForScript(cbKey), escape ? escapeForScript(data) : data);
+    PageScript script;
+    script.appendCatchHead().append(QLatin1String("window.kivClientAPI.callback('"));
+    script.append(cbKey, true).append(QLatin1String("', '")).append(data, escape).append(QLatin1String("')"));
+    const QString wrapped = script.appendCatchTail().take();
     if (!logTag.isEmpty())
-        qCInfo(lcKivWeb).noquote() << QStringLiteral("%1 callback:%2 length:%3").arg(logTag, cbKey).arg(script.size());
-    runJavaScript(script);
+        qCInfo(lcKivWeb).noquote() << QStringLiteral("%1 callback:%2 length:%3")
+                                          .arg(logTag, cbKey)
+                                          .arg(wrapped.size() - PageScript::catchLength());
+    runWrappedJavaScript(wrapped);
 }

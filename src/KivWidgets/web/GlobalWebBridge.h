@@ -120,7 +120,7 @@ protected:
 
 private:
     struct PendingReply {
-        QString call; // window.widget.onMessage('...'), before the wrapper
+        QString script; // window.widget.onMessage('...'), wrapped as it will run
         QString type; // for the log line; empty where the caller gave none
         QString logTag;
     };
@@ -129,9 +129,6 @@ private:
     QString currentCourseId() const;
     QWidget *viewWidget() const;
     void showFileNotice(const char *textId);
-    void sendStandardReply(
-        const QString &cbId, const QJsonValue &data, const QString &type, bool escape, const QString &logTag);
-    static QString replyCall(const QString &json, bool escape);
     void deliverReply(const PendingReply &reply);
     void runReply(const PendingReply &reply);
     // The replies kept for a page that loads anew are not for it.

@@ -75,10 +75,15 @@ void KivWebBridge::pageLoadFinished()
 
 void KivWebBridge::runJavaScript(const QString &scriptSource)
 {
+    runWrappedJavaScript(KivUtils::catchedJs(scriptSource));
+}
+
+void KivWebBridge::runWrappedJavaScript(const QString &wrappedScript)
+{
     KivWebViewInterface *view = viewInterface();
     if (!view || !pageTrusted("script", false))
         return;
-    view->i_runJavaScript(KivUtils::catchedJs(scriptSource));
+    view->i_runJavaScript(wrappedScript);
 }
 
 void KivWebBridge::refreshPageRecieved()

@@ -47,6 +47,8 @@ public slots:
 protected:
     virtual QSharedPointer<BridgeContextPod> getContextPod() const;
     void runJavaScriptFunc(const QString &functionName, const QString &param);
+    // runJavaScript for a script that KivUtils::catchedJs already wrapped.
+    void runWrappedJavaScript(const QString &wrappedScript);
     // The view interface while its view lives, else null.
     KivWebViewInterface *viewInterface() const;
     KivWebView *kivView() const;

@@ -1,4 +1,6 @@
 #include "KivGestureGuideWidget.h"
+#include "ui_KivGestureGuideWidget.h"
+#include "ui_KivGestureLabel.h"
 
 #include "basic/PictureCache_p.h"
 #include "basic/TrId.h"
@@ -8,15 +10,12 @@
 #include "Model.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QImageReader>
 #include <QOperatingSystemVersion>
 #include <QPainter>
 #include <QResizeEvent>
-#include <QSpacerItem>
 #include <QStyleOption>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -89,47 +88,11 @@ void NoGrayLabel::paintEvent(QPaintEvent *event)
 
 // KivGestureLabel
 
-struct KivGestureLabel::Form {
-    NoGrayLabel *labelIcon = nullptr;
-    QLabel *label = nullptr;
-};
-
-KivGestureLabel::KivGestureLabel(QWidget *parent) : QWidget(parent), m_form(std::make_unique<Form>())
+KivGestureLabel::KivGestureLabel(QWidget *parent) : QWidget(parent), m_form(std::make_unique<Ui::KivGestureLabel>())
 {
-    setObjectName(QStringLiteral("KivGestureLabel"));
-    setMinimumSize(140, 140);
-    setMaximumSize(140, 140);
-    auto *verticalLayout = new QVBoxLayout(this);
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    verticalLayout->setSpacing(0);
-    verticalLayout->setContentsMargins(0, 0, 0, 0);
-    auto *horizontalLayout = new QHBoxLayout;
-    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    horizontalLayout->setSpacing(0);
-    horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    auto *column = new QVBoxLayout;
-    column->setObjectName(QStringLiteral("verticalLayout_2"));
-    column->setSpacing(0);
-    const int defaultRight = style()->pixelMetric(QStyle::PM_LayoutRightMargin);
-    column->setContentsMargins(0, 0, defaultRight, 0);
-    column->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    m_form->labelIcon = new NoGrayLabel(this);
-    m_form->labelIcon->setObjectName(QStringLiteral("labelIcon"));
-    m_form->labelIcon->setScaledContents(true);
-    m_form->labelIcon->setAlignment(Qt::AlignCenter);
-    column->addWidget(m_form->labelIcon);
-    column->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    horizontalLayout->addLayout(column);
-    horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    verticalLayout->addLayout(horizontalLayout, 106);
-    m_form->label = new QLabel(this);
-    m_form->label->setObjectName(QStringLiteral("label"));
-    m_form->label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_form->label->setMinimumSize(0, 34);
-    m_form->label->setMaximumSize(16777215, 34);
-    m_form->label->setAlignment(Qt::AlignCenter);
-    m_form->label->setWordWrap(true);
-    verticalLayout->addWidget(m_form->label, 34);
+    m_form->setupUi(this);
+    // The picture column keeps the style's right margin, which a nested layout of a form cannot name.
+    m_form->verticalLayout_2->setContentsMargins(0, 0, style()->pixelMetric(QStyle::PM_LayoutRightMargin), 0);
 }
 
 KivGestureLabel::~KivGestureLabel() = default;
@@ -149,51 +112,10 @@ void KivGestureLabel::paintEvent(QPaintEvent *)
 
 // KivGestureGuideWidget
 
-struct KivGestureGuideWidget::Form {
-    QHBoxLayout *layoutGestrueLabel = nullptr;
-    QCheckBox *checkBox = nullptr;
-    QSpacerItem *bottomSpacer = nullptr;
-};
-
 KivGestureGuideWidget::KivGestureGuideWidget(Type type, QWidget *parent)
-    : QWidget(parent), m_form(std::make_unique<Form>()), m_watched(parent), m_type(type)
+    : QWidget(parent), m_form(std::make_unique<Ui::KivGestureGuideWidget>()), m_watched(parent), m_type(type)
 {
-    setObjectName(QStringLiteral("KivGestureGuideWidget"));
-    resize(500, 283);
-    auto *verticalLayout = new QVBoxLayout(this);
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout_2"));
-    verticalLayout->setSpacing(0);
-    verticalLayout->setContentsMargins(0, 0, 0, 0);
-    verticalLayout->addItem(new QSpacerItem(20, 108, QSizePolicy::Minimum, QSizePolicy::Expanding));
-
-    auto *tilesRow = new QHBoxLayout;
-    tilesRow->setObjectName(QStringLiteral("horizontalLayout_4"));
-    tilesRow->setSpacing(0);
-    const QMargins defaults = tilesRow->contentsMargins();
-    tilesRow->setContentsMargins(defaults.left(), 0, defaults.right(), defaults.bottom());
-    tilesRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_form->layoutGestrueLabel = new QHBoxLayout;
-    m_form->layoutGestrueLabel->setObjectName(QStringLiteral("layoutGestrueLabel"));
-    m_form->layoutGestrueLabel->setSpacing(0);
-    tilesRow->addLayout(m_form->layoutGestrueLabel);
-    tilesRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    verticalLayout->addLayout(tilesRow);
-    verticalLayout->addItem(new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Minimum));
-
-    auto *checkRow = new QHBoxLayout;
-    checkRow->setObjectName(QStringLiteral("horizontalLayout_3"));
-    checkRow->addItem(new QSpacerItem(40, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_form->checkBox = new QCheckBox(this);
-    m_form->checkBox->setObjectName(QStringLiteral("checkBox"));
-    m_form->checkBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    m_form->checkBox->setLayoutDirection(Qt::LeftToRight);
-    checkRow->addWidget(m_form->checkBox);
-    checkRow->addItem(new QSpacerItem(40, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    verticalLayout->addLayout(checkRow);
-    m_form->bottomSpacer = new QSpacerItem(20, 48, QSizePolicy::Minimum, QSizePolicy::Fixed);
-    verticalLayout->addItem(m_form->bottomSpacer);
-    verticalLayout->setStretch(0, 64);
-
+    m_form->setupUi(this);
     connect(m_form->checkBox, &QCheckBox::clicked, this, [this] {
         KivSettings::instance(QString())->setGuestureReminderStatus(currentUserId(), int(m_type), 1);
         closeGuide();

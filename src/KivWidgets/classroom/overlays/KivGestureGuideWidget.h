@@ -9,9 +9,10 @@
 
 #include <memory>
 
-class QCheckBox;
-class QHBoxLayout;
-class QSpacerItem;
+namespace Ui {
+class KivGestureGuideWidget;
+class KivGestureLabel;
+} // namespace Ui
 
 // A tile's picture that stays in colour while disabled.
 class KIVWIDGETS_AUTOTEST_EXPORT NoGrayLabel : public QLabel
@@ -44,8 +45,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    struct Form;
-    std::unique_ptr<Form> m_form;
+    std::unique_ptr<Ui::KivGestureLabel> m_form;
 };
 
 // A translucent guide over a content area of a tablet class showing the
@@ -77,12 +77,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    struct Form;
     void initType(Type type);
     bool isOSUsed() const;
     void closeGuide();
 
-    std::unique_ptr<Form> m_form;
+    std::unique_ptr<Ui::KivGestureGuideWidget> m_form;
     QWidget *m_watched = nullptr;
     double m_scaleFactor = 0.0;
     Type m_type;

@@ -1,47 +1,21 @@
 #include "KivQRcodeTiles.h"
+#include "ui_KivQRcodeGeneratError.h"
+#include "ui_KivQRcodeGenerating.h"
+#include "ui_KivQRcodeSucessWidget.h"
 
 #include "basic/PictureCache_p.h"
 #include "basic/TrId.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QMovie>
 #include <QPainter>
 #include <QPushButton>
-#include <QSpacerItem>
 #include <QSvgRenderer>
-#include <QVBoxLayout>
 
 namespace {
 
 const char kCardBackground[] = ":/classroom/images/classroom/qrcodebackground.svg";
-
-QSpacerItem *stretchSpacer(int w, int h, bool horizontal)
-{
-    return horizontal ? new QSpacerItem(w, h, QSizePolicy::Expanding, QSizePolicy::Minimum)
-                      : new QSpacerItem(w, h, QSizePolicy::Minimum, QSizePolicy::Expanding);
-}
-
-// A row with the widget centred between two expanding spacers of the given width.
-QHBoxLayout *centredRow(const char *name, QWidget *widget, int spacerWidth)
-{
-    auto *row = new QHBoxLayout;
-    row->setObjectName(QString::fromLatin1(name));
-    row->addItem(stretchSpacer(spacerWidth, 20, true));
-    row->addWidget(widget);
-    row->addItem(stretchSpacer(spacerWidth, 20, true));
-    return row;
-}
-
-QVBoxLayout *tileLayout(QWidget *tile, int spacing)
-{
-    auto *layout = new QVBoxLayout(tile);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setSpacing(spacing);
-    layout->setContentsMargins(0, 0, 0, 0);
-    return layout;
-}
 
 // The card picture over the whole tile; the white card 8 px inside it when asked.
 void paintCard(QWidget *tile, const QPixmap &background, bool whiteCard)
@@ -66,40 +40,10 @@ QPixmap cardPicture(QWidget *tile)
 
 // KivQRcodeGeneratError
 
-struct KivQRcodeGeneratError::Form {
-    QLabel *label = nullptr;
-    QLabel *label_2 = nullptr;
-    QPushButton *pushButton = nullptr;
-};
-
-KivQRcodeGeneratError::KivQRcodeGeneratError(QWidget *parent) : QWidget(parent), m_form(std::make_unique<Form>())
+KivQRcodeGeneratError::KivQRcodeGeneratError(QWidget *parent)
+    : QWidget(parent), m_form(std::make_unique<Ui::KivQRcodeGeneratError>())
 {
-    setObjectName(QStringLiteral("KivQRcodeGeneratError"));
-    resize(140, 140);
-    setMinimumSize(140, 140);
-    QVBoxLayout *layout = tileLayout(this, 10);
-    layout->addItem(stretchSpacer(20, 10, false));
-    m_form->label = new QLabel(this);
-    m_form->label->setObjectName(QStringLiteral("label"));
-    m_form->label->setMinimumSize(50, 19);
-    m_form->label->setMaximumSize(50, 19);
-    m_form->label->setStyleSheet(QStringLiteral("image:url(:/classroom/images/classroom/logo.svg)"));
-    layout->addLayout(centredRow("horizontalLayout", m_form->label, 40));
-    m_form->label_2 = new QLabel(this);
-    m_form->label_2->setObjectName(QStringLiteral("label_2"));
-    m_form->label_2->setStyleSheet(QStringLiteral("color:#6D6D6D;font-size:12px;font-weight:400;border:0px;"));
-    m_form->label_2->setAlignment(Qt::AlignCenter);
-    m_form->label_2->setWordWrap(true);
-    layout->addLayout(centredRow("horizontalLayout_2", m_form->label_2, 5));
-    m_form->pushButton = new QPushButton(this);
-    m_form->pushButton->setObjectName(QStringLiteral("pushButton"));
-    m_form->pushButton->setStyleSheet(
-        QStringLiteral("QPushButton{border:0px;color:#009265;font-size:12px;font-weight:400;}"
-                       "QPushButton:hover{border:0px;color:#0C8962;font-size:12px;font-weight:400;}"
-                       "QPushButton:pressed{border:0px;color:#00835A;font-size:12px;font-weight:400;}"));
-    layout->addLayout(centredRow("horizontalLayout_3", m_form->pushButton, 40));
-    layout->addItem(stretchSpacer(20, 10, false));
-
+    m_form->setupUi(this);
     connect(m_form->pushButton, &QPushButton::clicked, this, &KivQRcodeGeneratError::refreshBtnClicked);
     m_form->label_2->setText(trId("ID_QRRGenerate_GenerateFail"));
     m_form->pushButton->setText(trId("ID_Refresh"));
@@ -120,43 +64,10 @@ void KivQRcodeGeneratError::paintEvent(QPaintEvent *)
 
 // KivQRcodeGenerating
 
-struct KivQRcodeGenerating::Form {
-    QLabel *label = nullptr;
-    QLabel *label_2 = nullptr;
-};
-
-KivQRcodeGenerating::KivQRcodeGenerating(QWidget *parent) : QWidget(parent), m_form(std::make_unique<Form>())
+KivQRcodeGenerating::KivQRcodeGenerating(QWidget *parent)
+    : QWidget(parent), m_form(std::make_unique<Ui::KivQRcodeGenerating>())
 {
-    setObjectName(QStringLiteral("KivQRcodeGenerating"));
-    resize(236, 154);
-    QVBoxLayout *layout = tileLayout(this, 0);
-    layout->addItem(stretchSpacer(20, 38, false));
-    auto *spinnerRow = new QHBoxLayout;
-    spinnerRow->setObjectName(QStringLiteral("horizontalLayout"));
-    spinnerRow->setSpacing(0);
-    spinnerRow->addItem(new QSpacerItem(0, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
-    m_form->label = new QLabel(this);
-    m_form->label->setObjectName(QStringLiteral("label"));
-    m_form->label->setMinimumSize(50, 50);
-    m_form->label->setMaximumSize(50, 50);
-    m_form->label->setStyleSheet(QStringLiteral("border:0px;"));
-    m_form->label->setScaledContents(false);
-    spinnerRow->addWidget(m_form->label);
-    spinnerRow->addItem(new QSpacerItem(0, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
-    layout->addLayout(spinnerRow);
-    auto *textRow = new QHBoxLayout;
-    textRow->setObjectName(QStringLiteral("horizontalLayout_2"));
-    textRow->setSpacing(0);
-    m_form->label_2 = new QLabel(this);
-    m_form->label_2->setObjectName(QStringLiteral("label_2"));
-    m_form->label_2->setMinimumSize(0, 17);
-    m_form->label_2->setMaximumSize(16777215, 17);
-    m_form->label_2->setStyleSheet(QStringLiteral("color:#009265;font-size:12px;font-weight:400;border:0px"));
-    m_form->label_2->setAlignment(Qt::AlignCenter);
-    textRow->addWidget(m_form->label_2);
-    layout->addLayout(textRow);
-    layout->addItem(stretchSpacer(20, 39, false));
-
+    m_form->setupUi(this);
     m_movie = new QMovie(this);
     connect(m_movie, &QMovie::frameChanged, this, [this] {
         m_form->label->setPixmap(m_movie->currentPixmap().scaled(
@@ -214,22 +125,10 @@ void KivQRcodeGenerating::paintEvent(QPaintEvent *)
 
 // KivQRcodeSucessWidget
 
-struct KivQRcodeSucessWidget::Form {
-    QLabel *label = nullptr;
-};
-
-KivQRcodeSucessWidget::KivQRcodeSucessWidget(QWidget *parent) : QWidget(parent), m_form(std::make_unique<Form>())
+KivQRcodeSucessWidget::KivQRcodeSucessWidget(QWidget *parent)
+    : QWidget(parent), m_form(std::make_unique<Ui::KivQRcodeSucessWidget>())
 {
-    setObjectName(QStringLiteral("KivQRcodeSucessWidget"));
-    resize(140, 140);
-    setMinimumSize(140, 140);
-    QVBoxLayout *layout = tileLayout(this, 0);
-    layout->addItem(stretchSpacer(20, 0, false));
-    m_form->label = new QLabel(this);
-    m_form->label->setObjectName(QStringLiteral("label"));
-    m_form->label->setStyleSheet(QStringLiteral("border-radius:5px;"));
-    layout->addLayout(centredRow("horizontalLayout", m_form->label, 40));
-    layout->addItem(stretchSpacer(20, 0, false));
+    m_form->setupUi(this);
 }
 
 KivQRcodeSucessWidget::~KivQRcodeSucessWidget() = default;

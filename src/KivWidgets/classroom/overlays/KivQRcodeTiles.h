@@ -7,10 +7,14 @@
 
 #include <memory>
 
-class QLabel;
 class QMovie;
-class QPushButton;
 class QSvgRenderer;
+
+namespace Ui {
+class KivQRcodeGeneratError;
+class KivQRcodeGenerating;
+class KivQRcodeSucessWidget;
+} // namespace Ui
 
 // The three states of a QR code the host fetches: being made, failed, ready.
 // All paint the same card background unless the host switches it off.
@@ -32,8 +36,7 @@ signals:
     void refreshBtnClicked();
 
 private:
-    struct Form;
-    std::unique_ptr<Form> m_form;
+    std::unique_ptr<Ui::KivQRcodeGeneratError> m_form;
     bool m_showBackground = true;
 };
 
@@ -55,8 +58,7 @@ public:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    struct Form;
-    std::unique_ptr<Form> m_form;
+    std::unique_ptr<Ui::KivQRcodeGenerating> m_form;
     QMovie *m_movie = nullptr;
     bool m_showBackground = true;
     QSvgRenderer *m_backgroundRenderer = nullptr;
@@ -82,7 +84,6 @@ private:
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
-    struct Form;
-    std::unique_ptr<Form> m_form;
+    std::unique_ptr<Ui::KivQRcodeSucessWidget> m_form;
     bool m_showBackground = true;
 };

@@ -6,6 +6,10 @@
 
 #include <memory>
 
+namespace Ui {
+class KivRestartObscurationWidget;
+}
+
 // A translucent dark cover over a host widget whose content must start again,
 // with Restart and Close in the middle. It follows its parent's size.
 class KIVWIDGETS_EXPORT KivRestartObscurationWidget : public QWidget
@@ -29,6 +33,5 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    struct Form;
-    std::unique_ptr<Form> m_form;
+    std::unique_ptr<Ui::KivRestartObscurationWidget> m_form;
 };

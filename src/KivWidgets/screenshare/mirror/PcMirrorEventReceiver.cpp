@@ -1,6 +1,6 @@
 #include "PcMirrorEventReceiver.h"
 
-#include "screenshare/RemoteInputPacket.h"
+#include "screenshare/input/RemoteInputPacket.h"
 
 #include <QWidget>
 

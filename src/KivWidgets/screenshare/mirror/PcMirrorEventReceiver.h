@@ -2,7 +2,7 @@
 
 #include "kivwidgets_global.h"
 
-#include "screenshare/RemoteInputReplay.h"
+#include "screenshare/input/RemoteInputReplay.h"
 
 #include <QByteArray>
 #include <QObject>

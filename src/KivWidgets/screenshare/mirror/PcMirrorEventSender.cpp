@@ -1,6 +1,6 @@
 #include "PcMirrorEventSender.h"
 
-#include "screenshare/RemoteInputPacket.h"
+#include "screenshare/input/RemoteInputPacket.h"
 
 #include <QKeyEvent>
 

@@ -2,7 +2,7 @@
 
 #include "kivwidgets_global.h"
 
-#include "screenshare/RemoteInputSender.h"
+#include "screenshare/input/RemoteInputSender.h"
 
 #include <QByteArray>
 
