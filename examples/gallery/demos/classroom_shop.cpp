@@ -1,4 +1,5 @@
 #include "GalleryRegistry.h"
+#include "GallerySamples.h"
 
 #include "classroom/shop/VuShoppingBuyWidget.h"
 #include "classroom/shop/VuShoppingWidgetInRoom.h"
@@ -30,19 +31,22 @@ const SampleGood kGoods[] = {
 
 QPixmap goodPicture(QRgb colour)
 {
-    QPixmap pixmap(88, 88);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient gradient(0, 0, 88, 88);
-    gradient.setColorAt(0, QColor(colour).lighter(130));
-    gradient.setColorAt(1, QColor(colour).darker(140));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(gradient);
-    painter.drawRoundedRect(QRectF(0, 0, 88, 88), 12, 12);
-    painter.setBrush(QColor(255, 255, 255, 200));
-    painter.drawEllipse(QRectF(28, 28, 32, 32));
-    return pixmap;
+    return gallerySamplePicture(QStringLiteral("good %1").arg(colour), [colour] {
+        QPixmap pixmap(88, 88);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient gradient(0, 0, 88, 88);
+        gradient.setColorAt(0, QColor(colour).lighter(130));
+        gradient.setColorAt(1, QColor(colour).darker(140));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(gradient);
+        painter.drawRoundedRect(QRectF(0, 0, 88, 88), 12, 12);
+        painter.setBrush(QColor(255, 255, 255, 200));
+        painter.drawEllipse(QRectF(28, 28, 32, 32));
+        painter.end();
+        return pixmap;
+    });
 }
 
 QList<VuItemInfo> sampleGoods(int first, int count, const QString &action)
