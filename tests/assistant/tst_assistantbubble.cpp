@@ -4,6 +4,7 @@
 
 #include "MessageCapture.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
 #include <QSet>
@@ -29,6 +30,55 @@ public:
             paintUpArrowBackground(&painter, QRect(QPoint(0, 0), size));
         return image;
     }
+
+    void paintDown(QPainter *painter, const QRect &rect) { paintDownArrowBackground(painter, rect); }
+};
+
+// Draws nothing: notes which picture each drawing call was handed.
+class PictureRecorder : public QPaintDevice
+{
+public:
+    explicit PictureRecorder(const QSize &size) : m_size(size) { }
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    QList<qint64> pictures() const { return m_engine.pictures; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 96;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override { }
+        // Pictures handed over as images arrive here as new pixmaps.
+        void drawPixmap(const QRectF &, const QPixmap &pixmap, const QRectF &) override
+        {
+            pictures.append(pixmap.cacheKey());
+        }
+        Type type() const override { return User; }
+        QList<qint64> pictures;
+    };
+
+    QSize m_size;
+    mutable Engine m_engine;
 };
 
 // The colours of the test pictures.
@@ -53,6 +103,7 @@ private slots:
     void nullTargetInstallsNothing();
     void paintsBehindTarget_data();
     void paintsBehindTarget();
+    void bubblesOfOneLookShareTheirPicture();
     void toolTipIsDeletedOnClose();
     void examplesReachAllTen();
 
@@ -135,6 +186,23 @@ void TestAssistantBubble::paintsBehindTarget()
     QCOMPARE(image.pixelColor(arrowPixel), kArrow);
     // A second paint reuses the composition and looks the same.
     QCOMPARE(target.grab().toImage(), image);
+}
+
+void TestAssistantBubble::bubblesOfOneLookShareTheirPicture()
+{
+    QWidget firstTarget;
+    QWidget secondTarget;
+    Bubble first(&firstTarget, 1.0, true);
+    Bubble second(&secondTarget, 1.0, true);
+    PictureRecorder device(QSize(200, 100));
+    QPainter painter(&device);
+    first.paintDown(&painter, QRect(0, 0, 200, 100));
+    second.paintDown(&painter, QRect(0, 0, 200, 100));
+    painter.end();
+    // Composed once for both, not once a widget.
+    const QList<qint64> pictures = device.pictures();
+    QCOMPARE(pictures.size(), 2);
+    QCOMPARE(pictures.at(1), pictures.at(0));
 }
 
 void TestAssistantBubble::toolTipIsDeletedOnClose()

@@ -35,4 +35,20 @@ QStringList decodeWithZbar(const QImage &image, int border)
     return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+StyleChanges::StyleChanges()
+{
+    qApp->installEventFilter(this);
+}
+
+bool StyleChanges::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::StyleChange)
+        return false;
+    // An address freed and taken again starts from nothing.
+    if (!m_counts.contains(watched))
+        connect(watched, &QObject::destroyed, this, [this, watched] { m_counts.remove(watched); });
+    ++m_counts[watched];
+    return false;
+}
+
 } // namespace KivTest

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QHash>
 #include <QImage>
 #include <QObject>
 #include <QStringList>
@@ -91,5 +92,20 @@ void whenModal(QObject *owner, Act act, std::function<bool(Dialog *)> ready = nu
     });
     poll->start(10);
 }
+
+// Counts the style changes each living object hears from its creation on:
+// each polish of a tree that style sheets reach sends them again.
+class StyleChanges : public QObject
+{
+public:
+    StyleChanges();
+    int of(QObject *object) const { return m_counts.value(object); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QHash<QObject *, int> m_counts;
+};
 
 } // namespace KivTest

@@ -12,6 +12,7 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QListView>
@@ -24,14 +25,21 @@ namespace {
 
 const QString kJoinUrl = QStringLiteral("https://class.example.com/join?code=4711");
 
+// The sample code is the host's picture, not the widgets' work: drawn once a side.
 QPixmap classCode(int side)
 {
+    static QHash<int, QPixmap> codes;
+    const auto known = codes.constFind(side);
+    if (known != codes.constEnd())
+        return *known;
     QSvgRenderer renderer(
         KivUtils::genQrCode(kJoinUrl, 0, QColor(QStringLiteral("#232323")), QStringLiteral("#FFFFFF")));
     QPixmap pixmap(side, side);
     pixmap.fill(Qt::white);
     QPainter painter(&pixmap);
     renderer.render(&painter, QRectF(0, 0, side, side));
+    painter.end();
+    codes.insert(side, pixmap);
     return pixmap;
 }
 

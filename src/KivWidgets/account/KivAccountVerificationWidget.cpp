@@ -85,12 +85,12 @@ bool KivAccountVerificationWidget::isMailScenario() const
 void KivAccountVerificationWidget::initUi()
 {
     const double s = getScaleValue();
-    auto *inner = new QWidget(this);
-    auto *column = new QVBoxLayout(inner);
+    m_inner = new QWidget(this);
+    auto *column = new QVBoxLayout(m_inner);
     column->setSpacing(0);
     column->setContentsMargins(int(24 * s), int(16 * s), int(24 * s), int(12 * s));
     if (m_type == AccountVerification) {
-        auto *tips = new QLabel(trId("ID_Account_Verification_Tips"), inner);
+        auto *tips = new QLabel(trId("ID_Account_Verification_Tips"), m_inner);
         tips->setWordWrap(true);
         tips->setFixedWidth(int(276 * s));
         tips->setStyleSheet(QStringLiteral("font-size: %1px;font-weight: 400;color: #999999;").arg(12 * s, 0, 'g', -1));
@@ -106,13 +106,13 @@ void KivAccountVerificationWidget::initUi()
     auto *page = new QVBoxLayout(this);
     page->setSpacing(0);
     page->setContentsMargins(0, 0, 0, 0);
-    page->addWidget(inner);
+    page->addWidget(m_inner);
     page->setAlignment(Qt::AlignCenter);
 }
 
 QWidget *KivAccountVerificationWidget::createInputRow(int rightMargin)
 {
-    auto *frame = new QWidget(this);
+    auto *frame = new QWidget(m_inner);
     frame->setFixedHeight(int(40 * getScaleValue()));
     setCurrentStyle(frame, kInputStyle, false);
     auto *row = new QHBoxLayout(frame);
@@ -129,8 +129,10 @@ QLayout *KivAccountVerificationWidget::initAccountRegion()
 
     m_regionEdit = new KivCompleteLineEdit(frame);
     m_regionEdit->setFixedWidth(int(64 * s));
-    applyFontSize(m_regionEdit, int(15 * s));
+    // The style name first: the font size polishes the edit, and nothing
+    // polishes it again to pick up a name set later.
     setCurrentStyle(m_regionEdit, QStringLiteral("QLineEdit_TransBgNoneBorder8B8B8BFColor"), false);
+    applyFontSize(m_regionEdit, int(15 * s));
     m_regionEdit->setPrefix(QStringLiteral("+"));
     m_regionEdit->setDropdownIcon(QStringLiteral(":/Images/arrow.svg"), QStringLiteral(":/Images/arrow_hover.svg"));
     KivZoneModel *zones = KivZoneModel::instance();
@@ -179,8 +181,8 @@ QLayout *KivAccountVerificationWidget::initVerificationRegion()
 
     m_getCodeButton = new QPushButton(frame);
     m_getCodeButton->setCursor(Qt::PointingHandCursor);
-    applyFontSize(m_getCodeButton, int(14 * s));
     setCurrentStyle(m_getCodeButton, QStringLiteral("QPushButton_IMButton_Style7"), true);
+    applyFontSize(m_getCodeButton, int(14 * s));
     m_getCodeButton->setText(m_getCodeText);
     m_getCodeButton->setEnabled(false);
     connect(m_getCodeButton, &QPushButton::clicked, this, &KivAccountVerificationWidget::onGetVerificationCode);
@@ -189,7 +191,7 @@ QLayout *KivAccountVerificationWidget::initVerificationRegion()
     row->addSpacing(int(16 * s));
     row->addWidget(m_getCodeButton);
 
-    m_voiceLabel = new KivPartialClickableLabel(this);
+    m_voiceLabel = new KivPartialClickableLabel(m_inner);
     m_voiceLabel->setMouseTracking(true);
     m_voiceLabel->setFontSize(int(12 * s));
     m_voiceLabel->setTextWidth(280 * s);
@@ -208,7 +210,7 @@ QLayout *KivAccountVerificationWidget::initVerificationRegion()
 QLayout *KivAccountVerificationWidget::initButtonRegion()
 {
     const double s = getScaleValue();
-    m_nextButton = new KivCustomLoadingButton(this);
+    m_nextButton = new KivCustomLoadingButton(m_inner);
     m_nextButton->setObjectName(QStringLiteral("IM_GreenBgWhiteText_Button"));
     applyFontSize(m_nextButton, int(14 * s));
     m_nextButton->setFixedHeight(int(32 * s));
@@ -234,14 +236,16 @@ QLayout *KivAccountVerificationWidget::initButtonRegion()
 void KivAccountVerificationWidget::initInputEdit(
     QCustomLineEdit *edit, const QString &placeholder, const QRegularExpression &pattern)
 {
-    applyFontSize(edit, int(14 * getScaleValue()));
+    // The font size polishes the edit, the one polish it gets here: the
+    // style name and the palette are in place before it.
     setCurrentStyle(edit, kLoginInputStyle, false);
-    edit->setAttribute(Qt::WA_MacShowFocusRect, false);
-    edit->setPlaceholderText(placeholder);
-    edit->setValidator(new QRegularExpressionValidator(pattern, this));
     QPalette palette = edit->palette();
     palette.setColor(QPalette::PlaceholderText, QColor(kPlaceholderColor));
     edit->setPalette(palette);
+    applyFontSize(edit, int(14 * getScaleValue()));
+    edit->setAttribute(Qt::WA_MacShowFocusRect, false);
+    edit->setPlaceholderText(placeholder);
+    edit->setValidator(new QRegularExpressionValidator(pattern, this));
     disposeCustomLineEditHeighLight(edit, nullptr);
 }
 

@@ -148,6 +148,9 @@ private:
 
     BusinessScenario m_type;
     QPointer<KivCustomNormalDialog> m_dialog;
+    // The widget the rows are laid out on, and made on: moving a styled
+    // widget to another parent polishes it and its children again.
+    QWidget *m_inner = nullptr;
     KivCompleteLineEdit *m_regionEdit = nullptr;
     KivCustomLineEdit *m_accountEdit = nullptr;
     QCustomLineEdit *m_codeEdit = nullptr;

@@ -88,6 +88,9 @@ void KivCompleteLineEdit::initCompleter()
     m_proxyModel = new KivZoneFilterProxyModel(this);
 
     m_popupWidget = new KivClustomNormalWidget(this);
+    // A window before it is filled: turning it into one later moves it and
+    // polishes everything in it again.
+    m_popupWidget->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     m_popupWidget->getShadowLayout()->setContentsMargins(
         kPopupShadowMargin, kPopupShadowMargin, kPopupShadowMargin, kPopupShadowMargin);
     m_popupWidget->setShadowVisible(false);
@@ -117,7 +120,6 @@ void KivCompleteLineEdit::initCompleter()
     m_popupList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_popupList->setSelectionBehavior(QAbstractItemView::SelectRows);
 
-    m_popupWidget->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     m_popupWidget->hide();
 
     connect(m_searchLineEdit, &KivSearchLineEdit::focusOut, this, &KivCompleteLineEdit::hidePopup);

@@ -1,5 +1,7 @@
 #include "AIArrowBackgroundDecoration.h"
 
+#include "basic/PictureCache_p.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QWidget>
@@ -71,13 +73,17 @@ void AIArrowBackgroundDecoration::paintUpArrowBackground(QPainter *painter, cons
 void AIArrowBackgroundDecoration::paintBackground(QPainter *painter, const QRect &rect, const Layout &layout)
 {
     const qreal ratio = painter->device()->devicePixelRatioF();
-    const QSize deviceSize(qRound(rect.width() * ratio), qRound(rect.height() * ratio));
-    if (m_bubble.size() != deviceSize || m_bubbleRatio != ratio || m_bubbleLayout != &layout) {
-        m_bubble = compose(deviceSize, ratio, layout);
-        m_bubbleRatio = ratio;
-        m_bubbleLayout = &layout;
-    }
-    painter->drawImage(rect, m_bubble, m_bubble.rect());
+    // Every bubble of one set, scale, size and ratio looks the same: composed once for the process.
+    const QString key
+        = QStringLiteral("aibubble|%1|%2").arg(QString::fromLatin1(layout.folder).arg(m_folder)).arg(m_scale);
+    const QPixmap bubble = PictureCache::painted(key, rect.size(), ratio, [&](QPainter &picture, const QRect &target) {
+        // Copied pixel for pixel; the widget's painter scales it as before.
+        QImage composed = compose(target.size() * ratio, ratio, layout);
+        composed.setDevicePixelRatio(ratio);
+        picture.drawImage(QPointF(0, 0), composed);
+        return true;
+    });
+    painter->drawPixmap(rect, bubble, bubble.rect());
 }
 
 QImage AIArrowBackgroundDecoration::compose(const QSize &deviceSize, qreal ratio, const Layout &layout) const

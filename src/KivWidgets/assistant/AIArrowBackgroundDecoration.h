@@ -35,8 +35,4 @@ private:
     QString m_folder;
     double m_scale;
     bool m_above;
-    // The last composition, reused while size, ratio and set stay the same.
-    QImage m_bubble;
-    qreal m_bubbleRatio = 0;
-    const Layout *m_bubbleLayout = nullptr;
 };

@@ -86,6 +86,45 @@ void addLooks()
     QTest::newRow("dark") << true;
 }
 
+// The sheet a choice button of the look is drawn by.
+QString choiceSheet(bool dark, int normalWeight, int fontSize, int strongWeight)
+{
+    if (!dark)
+        return QStringLiteral(
+            "QPushButton {    background-color: #FFFFFF;border: 1px solid #E6E6E6;padding-left:10px;"
+            "padding-right:10px;    color:#1A1A1A;    border-radius: 22px;    font-weight: 400;font-size:14px;;}"
+            "QPushButton:hover {    border: 1px solid #1A1A1A;}QPushButton:pressed {    border: 1px solid #1A1A1A;}"
+            "QPushButton:checked {    border: 2px solid #1A1A1A;font-weight: 600;}");
+    return QStringLiteral(
+        "QPushButton {    background-color: #282828;border: 1px solid #282828;padding-left:10px;padding-right:10px;"
+        "    color:rgba(255,255,255,0.85);    border-radius: 22px;    font-weight: %1;font-size:%2px;}"
+        "QPushButton:hover {    border: 1px solid #282828;color:#1EBA55;background-color:rgba(30,186,85,0.08);"
+        "font-weight: %3;font-size:%2px}QPushButton:pressed {    border: 1px solid #282828;color:#1EBA55;"
+        "background-color:rgba(30,186,85,0.08);font-weight: %3;font-size:%2px}QPushButton:checked {    "
+        "border: 1px solid #282828;color:#1EBA55;background-color:rgba(30,186,85,0.08);font-weight: %3;"
+        "font-size:%2px}")
+        .arg(normalWeight)
+        .arg(fontSize)
+        .arg(strongWeight);
+}
+
+// The choice button looks as a button of its state with the sheet of its
+// own does on a body of the look.
+bool looksAsWithSheet(QPushButton *button, bool dark, const QString &sheet)
+{
+    QWidget body;
+    body.setStyleSheet(dark ? QStringLiteral("QWidget{background-color:#212121;}")
+                            : QStringLiteral("QWidget{background-color:#FFFFFF;}"));
+    auto *reference = new QPushButton(&body);
+    reference->setStyleSheet(sheet);
+    reference->setCheckable(true);
+    reference->setChecked(button->isChecked());
+    reference->setFixedSize(button->size());
+    reference->setText(button->text());
+    body.show();
+    return reference->grab().toImage() == button->grab().toImage();
+}
+
 } // namespace
 
 class TestGradeLevel : public QObject
@@ -121,6 +160,8 @@ private slots:
     void changeIdentityRebuildsThePanel_data() { addLooks(); }
     void changeIdentityRebuildsThePanel();
     void lightSkipsEmptyChoicesDarkShowsThem();
+    void choiceButtonsLookAsTheirSheet_data();
+    void choiceButtonsLookAsTheirSheet();
     void darkSizesAt2560();
 
     void pageHeadingFollowsIdentity();
@@ -329,6 +370,35 @@ void TestGradeLevel::lightSkipsEmptyChoicesDarkShowsThem()
     QCOMPARE(buttonsOf(makeBody(true, 1, 0, 0, object).get(), "stageSection").size(), 2);
 }
 
+void TestGradeLevel::choiceButtonsLookAsTheirSheet_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<int>("screenWidth");
+    QTest::addColumn<QString>("sheet");
+    QTest::newRow("light") << false << 1920 << choiceSheet(false, 0, 0, 0);
+    QTest::newRow("dark") << true << 1920 << choiceSheet(true, 400, 14, 600);
+    // The weights scale with the screen too.
+    QTest::newRow("dark at 2560") << true << 2560 << choiceSheet(true, 533, 18, 800);
+}
+
+void TestGradeLevel::choiceButtonsLookAsTheirSheet()
+{
+    QFETCH(bool, dark);
+    QFETCH(int, screenWidth);
+    QFETCH(QString, sheet);
+    m_screen.reset();
+    m_screen = std::make_unique<ScreenWidth>(screenWidth);
+    // Checked and unchecked buttons in both sections.
+    auto body = makeBody(dark, 1, 3, 12, fixture());
+    QCOMPARE(checkedOf(body.get(), "gradeSection").size(), 1);
+    for (const char *name : { "stageSection", "gradeSection" }) {
+        const QList<QPushButton *> buttons = buttonsOf(body.get(), name);
+        QVERIFY(!buttons.isEmpty());
+        for (QPushButton *button : buttons)
+            QVERIFY2(looksAsWithSheet(button, dark, sheet), qPrintable(button->toolTip()));
+    }
+}
+
 void TestGradeLevel::darkSizesAt2560()
 {
     m_screen.reset();
@@ -336,8 +406,6 @@ void TestGradeLevel::darkSizesAt2560()
     auto body = makeBody(true, 1, 0, 0, fixture());
     QPushButton *button = buttonsOf(body.get(), "stageSection").first();
     QCOMPARE(button->size(), QSize(161, 58));
-    QVERIFY(button->styleSheet().contains(QLatin1String("font-weight: 533;font-size:18px;")));
-    QVERIFY(button->styleSheet().contains(QLatin1String("font-weight: 800;font-size:18px")));
     QLabel *label = section(body.get(), "stageSection")->findChild<QLabel *>();
     QCOMPARE(label->styleSheet(), QStringLiteral("QLabel{font-size:18px;color:#868686;font-weight:600;}"));
     QCOMPARE(label->text(), trId("ID_SelectEducationLevel"));

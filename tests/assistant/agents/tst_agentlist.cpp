@@ -8,10 +8,12 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -53,6 +55,7 @@ private slots:
     void narrowRowKeepsName();
     void nullAvatarBringsPlaceholderBack();
     void deleteButtonRequests();
+    void iconRenderedOncePerProcess();
 
     void popupHeights_data();
     void popupHeights();
@@ -165,6 +168,31 @@ void TestAgentList::nullAvatarBringsPlaceholderBack()
     QCOMPARE(row.grab().toImage().pixelColor(20, 20), QColor(Qt::red));
     row.setAvatar(QPixmap());
     QCOMPARE(row.grab().toImage(), placeholder);
+}
+
+void TestAgentList::iconRenderedOncePerProcess()
+{
+    const QString path = QStringLiteral(":/agentlist/images/agentlist/agent_placeholder.svg");
+    const QPixmap icon = agentListIcon(path);
+    QCOMPARE(icon.size(), QSize(48, 48));
+    QCOMPARE(icon.devicePixelRatio(), 2.0);
+    // Each row asks again: the picture made the first time comes back.
+    QCOMPARE(agentListIcon(path).cacheKey(), icon.cacheKey());
+    // The same pixels as the whole SVG drawn into 48 x 48 device pixels.
+    QImage direct(48, 48, QImage::Format_ARGB32_Premultiplied);
+    direct.fill(Qt::transparent);
+    QSvgRenderer renderer(path);
+    QVERIFY(renderer.isValid());
+    QPainter painter(&direct);
+    renderer.render(&painter);
+    painter.end();
+    direct.setDevicePixelRatio(2.0);
+    QCOMPARE(icon.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), direct);
+    // A file that does not load gives a transparent picture of the same size.
+    const QPixmap missing = agentListIcon(QStringLiteral(":/agentlist/images/agentlist/missing.svg"));
+    QCOMPARE(missing.size(), QSize(48, 48));
+    QCOMPARE(missing.devicePixelRatio(), 2.0);
+    QCOMPARE(missing.toImage().pixelColor(24, 24).alpha(), 0);
 }
 
 void TestAgentList::deleteButtonRequests()

@@ -4,6 +4,7 @@
 #include "frames/panels/StraightLine.h"
 #include "frames/panels/WidgetInRoom.h"
 
+#include "KivTestUtils.h"
 #include "MessageCapture.h"
 #include "StyleSheetFactory.h"
 
@@ -134,6 +135,18 @@ private slots:
 
         frame.setMoveScope(QRect(0, 0, 800, 600));
         QCOMPARE(moveHandlerCount(&frame), 0);
+    }
+
+    // A pop-up's window flags change once, frameless included: each change
+    // polishes the whole tree again, with every style-sheet picture loaded anew.
+    void testPopupFlagsChangeOnce()
+    {
+        KivTest::StyleChanges changes;
+        QWidget parent;
+        Frame frame(true, &parent, false);
+        // Two as it joins the frame and takes its own sheet, two for the one
+        // polish of the tree that the frame's change of flags brings.
+        QCOMPARE(changes.of(frame.closeButton()), 4);
     }
 
     void testPopupPaintsDarkWithOutline()

@@ -100,6 +100,8 @@ GradeLevelInfoWidgetBase::GradeLevelInfoWidgetBase(bool dark, int identityId, in
 {
     if (dark)
         m_scale = Guidance::darkScale();
+    // Set before any child exists: set last, it would polish every button again.
+    setStyleSheet(QLatin1String(dark ? kDarkStyle : kLightStyle));
     m_mainColumn = new QVBoxLayout(this);
     m_mainColumn->setContentsMargins(0, 0, 0, 0);
     m_mainColumn->setSpacing(0);
@@ -126,7 +128,6 @@ GradeLevelInfoWidgetBase::GradeLevelInfoWidgetBase(bool dark, int identityId, in
     m_panel->setFixedWidth(dark ? s(kDarkPanelWidth) : kLightPanelWidth);
     m_mainColumn->addWidget(m_panel);
     QTimer::singleShot(100, this, &GradeLevelInfoWidgetBase::adjustWidgetSize);
-    setStyleSheet(QLatin1String(dark ? kDarkStyle : kLightStyle));
 }
 
 GradeLevelInfoWidgetBase::~GradeLevelInfoWidgetBase() = default;
@@ -160,9 +161,10 @@ QWidget *GradeLevelInfoWidgetBase::createStagePanel(const QList<Record> &data, b
     if (!m_dark && !choices.isEmpty() && m_selectedSubject != 0 && !holdsId(choices, m_selectedSubject))
         m_selectedSubject = widen(choices.first().id);
 
-    m_stageSection = createEducationalStageWidget(stageChoices(data, m_lang));
-    m_gradeSection = createGradeLevelWidget(teacher, choices);
-    m_panelColumn = new QVBoxLayout;
+    auto *panel = new QWidget(this);
+    m_stageSection = buildStageSection(panel, stageChoices(data, m_lang));
+    m_gradeSection = buildGradeSection(panel, teacher, choices);
+    m_panelColumn = new QVBoxLayout(panel);
     m_panelColumn->setContentsMargins(0, 0, 0, 0);
     m_panelColumn->setSpacing(0);
     m_panelColumn->addWidget(m_stageSection);
@@ -171,8 +173,6 @@ QWidget *GradeLevelInfoWidgetBase::createStagePanel(const QList<Record> &data, b
     m_panelColumn->addStretch();
     if (!m_dark && m_selectedStage == 0)
         m_gradeSection->hide();
-    auto *panel = new QWidget(this);
-    panel->setLayout(m_panelColumn);
     panel->adjustSize();
     return panel;
 }
@@ -196,7 +196,7 @@ QWidget *GradeLevelInfoWidgetBase::createOtherInfoWidget(QList<TeacherDataItem> 
     auto *panel = new QWidget(this);
     if (data.isEmpty())
         return panel;
-    m_stageSection = createEducationalStageWidget(stageChoices(data, m_lang));
+    m_stageSection = buildStageSection(panel, stageChoices(data, m_lang));
     m_panelColumn = new QVBoxLayout(panel);
     m_panelColumn->setContentsMargins(0, 0, 0, 0);
     m_panelColumn->setSpacing(0);
@@ -206,38 +206,53 @@ QWidget *GradeLevelInfoWidgetBase::createOtherInfoWidget(QList<TeacherDataItem> 
     return panel;
 }
 
-QWidget *GradeLevelInfoWidgetBase::createSection(const char *labelId, bool stage, const QList<ButtonInfo> &choices)
+QWidget *GradeLevelInfoWidgetBase::buildSection(
+    QWidget *parent, const char *labelId, bool stage, const QList<ButtonInfo> &choices)
 {
-    auto *label = new QLabel(trId(labelId));
+    auto *section = new QWidget(parent);
+    section->setObjectName(QLatin1String(stage ? "stageSection" : "gradeSection"));
+    auto *label = new QLabel(trId(labelId), section);
     label->setStyleSheet(m_dark ? QStringLiteral("QLabel{font-size:%1px;color:#868686;font-weight:%2;}")
                                       .arg(Guidance::scaledFont(14, m_scale))
                                       .arg(600)
                                 : QLatin1String(kLightLabelStyle));
-    auto *column = new QVBoxLayout;
+    auto *column = new QVBoxLayout(section);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addStretch();
     column->addWidget(label);
     column->addSpacing(s(10));
-    column->addWidget(createButtonGroupWidget(stage, choices));
-    auto *section = new QWidget(this);
-    section->setObjectName(QLatin1String(stage ? "stageSection" : "gradeSection"));
-    section->setLayout(column);
+    column->addWidget(buildButtonGroup(section, stage, choices));
     section->adjustSize();
     return section;
 }
 
-QWidget *GradeLevelInfoWidgetBase::createEducationalStageWidget(QList<ButtonInfo> choices)
+QWidget *GradeLevelInfoWidgetBase::buildStageSection(QWidget *parent, const QList<ButtonInfo> &choices)
 {
-    return createSection(m_dark ? "ID_SelectEducationLevel" : "ID_UserInfo_Section", true, choices);
+    return buildSection(parent, m_dark ? "ID_SelectEducationLevel" : "ID_UserInfo_Section", true, choices);
 }
 
-QWidget *GradeLevelInfoWidgetBase::createGradeLevelWidget(bool teacher, QList<ButtonInfo> choices)
+QWidget *GradeLevelInfoWidgetBase::buildGradeSection(QWidget *parent, bool teacher, const QList<ButtonInfo> &choices)
 {
     const char *labelId = "ID_SelectGrade";
     if (teacher)
         labelId = m_dark ? "ID_SelectTeachingSubject" : "ID_UserInfo_Subject";
-    return createSection(labelId, false, choices);
+    return buildSection(parent, labelId, false, choices);
+}
+
+QWidget *GradeLevelInfoWidgetBase::createEducationalStageWidget(QList<ButtonInfo> choices)
+{
+    return buildStageSection(this, choices);
+}
+
+QWidget *GradeLevelInfoWidgetBase::createGradeLevelWidget(bool teacher, QList<ButtonInfo> choices)
+{
+    return buildGradeSection(this, teacher, choices);
+}
+
+QWidget *GradeLevelInfoWidgetBase::createButtonGroupWidget(bool stage, QList<ButtonInfo> choices)
+{
+    return buildButtonGroup(this, stage, choices);
 }
 
 QString GradeLevelInfoWidgetBase::buttonStyle() const
@@ -250,19 +265,21 @@ QString GradeLevelInfoWidgetBase::buttonStyle() const
         .arg(Guidance::scaledFont(600, m_scale));
 }
 
-QWidget *GradeLevelInfoWidgetBase::createButtonGroupWidget(bool stage, QList<ButtonInfo> choices)
+QWidget *GradeLevelInfoWidgetBase::buildButtonGroup(QWidget *parent, bool stage, const QList<ButtonInfo> &choices)
 {
-    auto *group = new QWidget(this);
+    auto *group = new QWidget(parent);
+    // The group holds only its buttons: one sheet here, parsed once, styles
+    // them as a sheet of their own each would.
+    group->setStyleSheet(buttonStyle());
     auto *column = new QVBoxLayout(group);
     column->setSpacing(s(12));
     column->setContentsMargins(s(5), s(5), s(5), s(5));
     auto *buttons = new QButtonGroup(group);
     buttons->setExclusive(true);
-    const QString style = buttonStyle();
     const qulonglong selected = stage ? m_selectedStage : m_selectedSubject;
     QHBoxLayout *row = nullptr;
     int count = 0;
-    for (const ButtonInfo &choice : qAsConst(choices)) {
+    for (const ButtonInfo &choice : choices) {
         if (!m_dark && choice.text.isEmpty())
             continue;
         if (count == 0) {
@@ -276,7 +293,6 @@ QWidget *GradeLevelInfoWidgetBase::createButtonGroupWidget(bool stage, QList<But
         button->setFixedSize(s(m_buttonWidth), s(kButtonHeight));
         if (!m_dark)
             button->setCursor(Qt::PointingHandCursor);
-        button->setStyleSheet(style);
         button->ensurePolished();
         button->setToolTip(choice.text);
         QString text = choice.text;
@@ -351,7 +367,7 @@ void GradeLevelInfoWidgetBase::onEduStageButtonClicked(int index)
 
 void GradeLevelInfoWidgetBase::insertGradeSection(const QList<ButtonInfo> &choices)
 {
-    m_gradeSection = createGradeLevelWidget(m_identityId == 1, choices);
+    m_gradeSection = buildGradeSection(m_panelColumn->parentWidget(), m_identityId == 1, choices);
     if (!m_dark) {
         setMinimumHeight(0);
         setMaximumHeight(QWIDGETSIZE_MAX);

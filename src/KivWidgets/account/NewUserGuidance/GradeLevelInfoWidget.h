@@ -63,7 +63,12 @@ private:
     QWidget *createPanel();
     template <typename Record, typename Children>
     QWidget *createStagePanel(const QList<Record> &data, bool teacher, Children children);
-    QWidget *createSection(const char *labelId, bool stage, const QList<ButtonInfo> &choices);
+    // The builders' work, each part made on the widget that lays it out:
+    // moving styled, polished widgets to another parent polishes them again.
+    QWidget *buildStageSection(QWidget *parent, const QList<ButtonInfo> &choices);
+    QWidget *buildGradeSection(QWidget *parent, bool teacher, const QList<ButtonInfo> &choices);
+    QWidget *buildSection(QWidget *parent, const char *labelId, bool stage, const QList<ButtonInfo> &choices);
+    QWidget *buildButtonGroup(QWidget *parent, bool stage, const QList<ButtonInfo> &choices);
     QString buttonStyle() const;
     void insertGradeSection(const QList<ButtonInfo> &choices);
 

@@ -35,17 +35,24 @@ constexpr char kDarkFinishStyle[]
       "QPushButton:hover{background-color:#2EE066;}QPushButton:pressed{background-color:#2EE066;}"
       "QPushButton:disabled{background:#F5F5F5;color:#CCCCCC;}";
 
-QScrollArea *createScrollArea(QWidget *page, const char *style, GradeLevelInfoWidgetBase *body)
+// Made where the page's column lays it out, before the body: moving styled
+// widgets to another parent polishes each of them again.
+QScrollArea *createScrollArea(QWidget *holder, const char *style)
 {
-    auto *scroll = new QScrollArea(page);
+    auto *scroll = new QScrollArea(holder);
     scroll->setStyleSheet(QLatin1String(style));
     scroll->setWidgetResizable(false);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    return scroll;
+}
+
+// The body is built in the viewport it ends up in.
+void placeBody(QScrollArea *scroll, GradeLevelInfoWidgetBase *body)
+{
     body->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     scroll->setWidget(body);
-    return scroll;
 }
 
 QPushButton *createFinishButton(QWidget *page, const QSize &size, const QString &style, bool pointingHand)
@@ -80,8 +87,9 @@ GradeLevelWidget::GradeLevelWidget(int identityId, QJsonObject object, QString l
     column->setSpacing(0);
     column->addSpacerItem(new QSpacerItem(0, 15, QSizePolicy::Expanding, QSizePolicy::Fixed));
 
-    m_body = new GradeLevelInfoWidget(identityId, 0, 0, object, lang, kButtonWidth, this);
-    QScrollArea *scroll = createScrollArea(this, kLightScrollStyle, m_body);
+    QScrollArea *scroll = createScrollArea(content, kLightScrollStyle);
+    m_body = new GradeLevelInfoWidget(identityId, 0, 0, object, lang, kButtonWidth, scroll->viewport());
+    placeBody(scroll, m_body);
     QPushButton *finish = createCompleteButton();
     followPair(finish, m_body);
 
@@ -141,8 +149,9 @@ GradeLevelWidgetX::GradeLevelWidgetX(int identityId, QJsonObject object, QString
     column->addSpacing(scaled(24, s));
     column->addLayout(headingRow);
 
-    m_body = new GradeLevelInfoWidgetX(identityId, 0, 0, object, lang, kButtonWidth, this);
-    QScrollArea *scroll = createScrollArea(this, kDarkScrollStyle, m_body);
+    QScrollArea *scroll = createScrollArea(this, kDarkScrollStyle);
+    m_body = new GradeLevelInfoWidgetX(identityId, 0, 0, object, lang, kButtonWidth, scroll->viewport());
+    placeBody(scroll, m_body);
     QPushButton *finish = createCompleteButton();
     followPair(finish, m_body);
 

@@ -115,12 +115,12 @@ QString identityIconStyle(const QString &address)
     return QStringLiteral("QPushButton{border:none;background:transparent;image:url(%1);}").arg(url);
 }
 
-QPushButton *buildIdentityButton(QWidget *page, const IdentityButtonLook &look, const QString &name,
+QPushButton *buildIdentityButton(QWidget *holder, const IdentityButtonLook &look, const QString &name,
     const QString &description, int identityId, const QString &iconAddress,
     const std::function<void(qulonglong)> &onClick)
 {
     const double s = look.scale;
-    auto *outer = new QPushButton(page);
+    auto *outer = new QPushButton(holder);
     outer->setCursor(Qt::PointingHandCursor);
     outer->setStyleSheet(look.outerStyle);
     outer->setFixedSize(scaled(kButtonWidth, s), scaled(look.height, s));
@@ -174,7 +174,7 @@ QPushButton *buildIdentityButton(QWidget *page, const IdentityButtonLook &look, 
     const qulonglong id = qulonglong(qlonglong(identityId));
     for (QPushButton *part : { outer, icon, nameLine, descriptionLine, arrow }) {
         if (part)
-            QObject::connect(part, &QPushButton::clicked, page, [onClick, id] { onClick(id); });
+            QObject::connect(part, &QPushButton::clicked, holder, [onClick, id] { onClick(id); });
     }
     return outer;
 }

@@ -55,7 +55,7 @@ void IdentitySelectionWidget::setCurrentLang(const QString &lang)
 QPushButton *IdentitySelectionWidget::createIdentityButton(
     const QString &name, const QString &description, const int &identityId, const QString &iconAddress)
 {
-    return Guidance::buildIdentityButton(this, Guidance::lightIdentityLook(), name, description, identityId,
+    return Guidance::buildIdentityButton(contentWidget(), Guidance::lightIdentityLook(), name, description, identityId,
         iconAddress, [this](qulonglong id) { onIdentitySelectChanged(id); });
 }
 

@@ -31,8 +31,10 @@ KIVWIDGETS_AUTOTEST_EXPORT IdentityButtonLook darkIdentityLook(double scale);
 // written quoted and escaped.
 KIVWIDGETS_AUTOTEST_EXPORT QString identityIconStyle(const QString &address);
 
-// Builds the button of one identity; a click on any of its parts calls onClick.
-KIVWIDGETS_AUTOTEST_EXPORT QPushButton *buildIdentityButton(QWidget *page, const IdentityButtonLook &look,
+// Builds the button of one identity on holder, the widget the page's column
+// is laid out on (moving it there later would polish it and its parts
+// again); a click on any of its parts calls onClick.
+KIVWIDGETS_AUTOTEST_EXPORT QPushButton *buildIdentityButton(QWidget *holder, const IdentityButtonLook &look,
     const QString &name, const QString &description, int identityId, const QString &iconAddress,
     const std::function<void(qulonglong)> &onClick);
 

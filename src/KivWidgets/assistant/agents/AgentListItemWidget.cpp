@@ -1,26 +1,28 @@
 #include "AgentListItemWidget.h"
 #include "ui_AgentListItemWidget.h"
 
+#include "basic/PictureCache_p.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgRenderer>
 #include <QTimer>
 #include <QToolButton>
 
 QPixmap agentListIcon(const QString &path)
 {
-    QPixmap pixmap(48, 48);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(path);
-    if (renderer.isValid()) {
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-    }
-    pixmap.setDevicePixelRatio(2.0);
-    return pixmap;
+    constexpr qreal kIconRatio = 2.0;
+    const QSize iconSize(24, 24);
+    // Every row draws the same few icons: each is rendered once per process.
+    const QPixmap icon = PictureCache::svg(path, iconSize, kIconRatio);
+    if (!icon.isNull())
+        return icon;
+    QPixmap blank(iconSize * kIconRatio);
+    blank.fill(Qt::transparent);
+    blank.setDevicePixelRatio(kIconRatio);
+    return blank;
 }
 
 AgentListItemWidget::AgentListItemWidget(const QString &agentId, const QString &name, QWidget *parent)

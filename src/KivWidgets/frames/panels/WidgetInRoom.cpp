@@ -119,7 +119,10 @@ void WidgetInRoom::setPopup(bool popup)
         // would move it twice.
         delete m_moveHandler;
         m_mainLayout->setContentsMargins(kPopupMargins);
-        setWindowFlagsKeepingVisibility((windowFlags() | Qt::Tool) & ~Qt::WindowMaximizeButtonHint);
+        // Frameless at once, as the frameless framework makes it: each change of
+        // the flags polishes the whole tree again, style-sheet pictures and all.
+        setWindowFlagsKeepingVisibility(
+            ((windowFlags() | Qt::Tool) & ~Qt::WindowMaximizeButtonHint) | Qt::FramelessWindowHint);
         FramelessManager::darkWithTitleHeight(this, m_titleWidget->height());
         return;
     }
