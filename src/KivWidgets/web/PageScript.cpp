@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -32,34 +33,61 @@ inline bool plain(ushort c)
     return c >= 0x20 && c != '"' && c != '\\' && c != '\'' && (c < 0xd800 || c > 0xdfff);
 }
 
+// The first character from p on that is not plain.
+const QChar *skipPlain(const QChar *p, const QChar *const end)
+{
+    while (p != end && plain(p->unicode()))
+        ++p;
+    return p;
+}
+
+// The most one character of a JSON string can become: an escaped "\u0000".
+constexpr qsizetype kMaxEscape = 7;
+
 } // namespace
 
 PageScript::PageScript(qsizetype reserve)
 {
-    m_text.reserve(int(reserve));
+    room(reserve);
+}
+
+QChar *PageScript::room(qsizetype count)
+{
+    // Grown ahead of what is written, in steps that double.
+    if (m_size + count > m_text.size())
+        m_text.resize(int(std::max(m_size + count, qsizetype(m_text.size()) * 2)));
+    return m_text.data() + m_size;
+}
+
+void PageScript::written(const QChar *end)
+{
+    m_size = end - m_text.constData();
 }
 
 PageScript &PageScript::append(QLatin1String text)
 {
-    m_text.append(text);
+    written(std::transform(text.begin(), text.end(), room(text.size()), [](char c) { return QLatin1Char(c); }));
     return *this;
 }
 
 PageScript &PageScript::append(QStringView text, bool escape)
 {
-    if (!escape) {
-        m_text.append(text.data(), int(text.size()));
-        return *this;
+    const QChar *p = text.begin();
+    const QChar *const end = text.end();
+    QChar *d = room(text.size());
+    while (p != end) {
+        const QChar *run = p;
+        while (p != end && (!escape || (*p != QLatin1Char('\\') && *p != QLatin1Char('\''))))
+            ++p;
+        d = std::copy(run, p, d);
+        if (p == end)
+            break;
+        written(d);
+        d = room(2 + (end - p - 1));
+        *d++ = QLatin1Char('\\');
+        *d++ = *p++;
     }
-    const QChar *run = text.begin();
-    for (const QChar *p = run; p != text.end(); ++p) {
-        if (*p == QLatin1Char('\\') || *p == QLatin1Char('\'')) {
-            m_text.append(run, int(p - run));
-            m_text.append(QLatin1Char('\\'));
-            run = p;
-        }
-    }
-    m_text.append(run, int(text.end() - run));
+    written(d);
     return *this;
 }
 
@@ -79,14 +107,12 @@ PageScript &PageScript::appendJsonString(QStringView text, bool escape)
 
 PageScript &PageScript::appendCatchHead()
 {
-    m_text.append(catchParts().head);
-    return *this;
+    return append(catchParts().head, false);
 }
 
 PageScript &PageScript::appendCatchTail()
 {
-    m_text.append(catchParts().tail);
-    return *this;
+    return append(catchParts().tail, false);
 }
 
 qsizetype PageScript::catchLength()
@@ -96,6 +122,8 @@ qsizetype PageScript::catchLength()
 
 QString PageScript::take()
 {
+    m_text.resize(int(m_size));
+    m_size = 0;
     return std::exchange(m_text, QString());
 }
 
@@ -104,42 +132,42 @@ void PageScript::value(const QJsonValue &value)
     switch (value.type()) {
     case QJsonValue::Object: {
         const QJsonObject object = value.toObject();
-        m_text.append(QLatin1Char('{'));
+        append(QLatin1String("{"));
         // The object's own order is the writer's.
         for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
             if (it != object.constBegin())
-                m_text.append(QLatin1Char(','));
+                append(QLatin1String(","));
             string(it.key());
-            m_text.append(QLatin1Char(':'));
+            append(QLatin1String(":"));
             this->value(it.value());
         }
-        m_text.append(QLatin1Char('}'));
+        append(QLatin1String("}"));
         break;
     }
     case QJsonValue::Array: {
         const QJsonArray array = value.toArray();
-        m_text.append(QLatin1Char('['));
+        append(QLatin1String("["));
         for (int i = 0; i < array.size(); ++i) {
             if (i > 0)
-                m_text.append(QLatin1Char(','));
+                append(QLatin1String(","));
             this->value(array.at(i));
         }
-        m_text.append(QLatin1Char(']'));
+        append(QLatin1String("]"));
         break;
     }
     case QJsonValue::String:
         string(value.toString());
         break;
     case QJsonValue::Bool:
-        m_text.append(value.toBool() ? QLatin1String("true") : QLatin1String("false"));
+        append(value.toBool() ? QLatin1String("true") : QLatin1String("false"));
         break;
     case QJsonValue::Null:
-        m_text.append(QLatin1String("null"));
+        append(QLatin1String("null"));
         break;
     default: {
         // Numbers (and the odd undefined) in the writer's own digits: "[...]" without the brackets.
         const QByteArray one = QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact);
-        m_text.append(QLatin1String(one.constData() + 1, one.size() - 2));
+        append(QLatin1String(one.constData() + 1, one.size() - 2));
         break;
     }
     }
@@ -147,66 +175,75 @@ void PageScript::value(const QJsonValue &value)
 
 void PageScript::string(QStringView text)
 {
-    const QLatin1String backslash = m_escape ? QLatin1String("\\\\") : QLatin1String("\\");
-    m_text.append(QLatin1Char('"'));
+    static const char digits[] = "0123456789abcdef";
     const QChar *p = text.begin();
     const QChar *const end = text.end();
-    const QChar *run = p;
+    // Room for the text as it is; escapes ask for more as they come.
+    QChar *d = room(text.size() + 2);
+    const auto backslash = [this, &d] {
+        *d++ = QLatin1Char('\\');
+        if (m_escape)
+            *d++ = QLatin1Char('\\');
+    };
+    *d++ = QLatin1Char('"');
     while (p != end) {
-        const ushort c = p->unicode();
-        if (plain(c)) {
-            ++p;
-            continue;
-        }
-        m_text.append(run, int(p - run));
-        ++p;
+        const QChar *run = p;
+        p = skipPlain(p, end);
+        d = std::copy(run, p, d);
+        if (p == end)
+            break;
+        const ushort c = p++->unicode();
+        written(d);
+        d = room(kMaxEscape + (end - p) + 1);
         switch (c) {
         case '"':
-            m_text.append(backslash).append(QLatin1Char('"'));
+            backslash();
+            *d++ = QLatin1Char('"');
             break;
         case '\\':
-            m_text.append(backslash).append(backslash);
+            backslash();
+            backslash();
             break;
         case '\'':
             if (m_escape)
-                m_text.append(QLatin1Char('\\'));
-            m_text.append(QLatin1Char('\''));
+                *d++ = QLatin1Char('\\');
+            *d++ = QLatin1Char('\'');
             break;
         case '\b':
-            m_text.append(backslash).append(QLatin1Char('b'));
+            backslash();
+            *d++ = QLatin1Char('b');
             break;
         case '\f':
-            m_text.append(backslash).append(QLatin1Char('f'));
+            backslash();
+            *d++ = QLatin1Char('f');
             break;
         case '\n':
-            m_text.append(backslash).append(QLatin1Char('n'));
+            backslash();
+            *d++ = QLatin1Char('n');
             break;
         case '\r':
-            m_text.append(backslash).append(QLatin1Char('r'));
+            backslash();
+            *d++ = QLatin1Char('r');
             break;
         case '\t':
-            m_text.append(backslash).append(QLatin1Char('t'));
+            backslash();
+            *d++ = QLatin1Char('t');
             break;
         default:
             if (QChar::isHighSurrogate(c) && p != end && p->isLowSurrogate()) {
                 // A whole pair goes through UTF-8 unchanged.
-                m_text.append(QChar(c)).append(*p++);
+                *d++ = QChar(c);
+                *d++ = *p++;
             } else {
                 // Control characters, and halves of pairs that UTF-8 cannot carry.
-                unicodeEscape(c);
+                backslash();
+                *d++ = QLatin1Char('u');
+                for (int shift = 12; shift >= 0; shift -= 4)
+                    *d++ = QLatin1Char(digits[(c >> shift) & 0xf]);
             }
             break;
         }
-        run = p;
     }
-    m_text.append(run, int(end - run));
-    m_text.append(QLatin1Char('"'));
-}
-
-void PageScript::unicodeEscape(ushort c)
-{
-    static const char digits[] = "0123456789abcdef";
-    m_text.append(m_escape ? QLatin1String("\\\\u") : QLatin1String("\\u"));
-    for (int shift = 12; shift >= 0; shift -= 4)
-        m_text.append(QLatin1Char(digits[(c >> shift) & 0xf]));
+    *d++ = QLatin1Char('"');
+    written(d);
 }

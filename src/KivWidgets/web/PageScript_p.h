@@ -29,14 +29,18 @@ public:
     // The length of KivUtils::catchedJs's head and tail together.
     static qsizetype catchLength();
 
-    qsizetype size() const { return m_text.size(); }
+    qsizetype size() const { return m_size; }
     QString take();
 
 private:
+    // Where the next count characters go; the text is sized ahead of them.
+    QChar *room(qsizetype count);
+    // What has been written now ends at end.
+    void written(const QChar *end);
     void value(const QJsonValue &value);
     void string(QStringView text);
-    void unicodeEscape(ushort c);
 
-    QString m_text;
+    QString m_text; // the first m_size characters are the script
+    qsizetype m_size = 0;
     bool m_escape = false;
 };
