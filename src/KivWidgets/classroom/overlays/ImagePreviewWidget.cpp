@@ -1,4 +1,5 @@
 #include "ImagePreviewWidget.h"
+#include "ui_ImagePreviewWidget.h"
 
 #include "basic/TrId.h"
 
@@ -7,58 +8,12 @@
 #include "KivTwoFingerScaleGesture.h"
 
 #include <QGestureEvent>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QSpacerItem>
 #include <QStyle>
-#include <QVBoxLayout>
 #include <QWindow>
 #include <qdrawutil.h>
-
-namespace {
-
-const char kMaxButtonSheet[] = "QPushButton#m_maxBtn {\n"
-                               "    background: transparent;\n"
-                               "    border: none;\n"
-                               "    image: url(':/im/images/MainWindow/max1_normal.svg');\n"
-                               "}\n"
-                               "\n"
-                               "QPushButton#m_maxBtn:hover {\n"
-                               "    image: url(':/im/images/MainWindow/max1_hover.svg');\n"
-                               "}\n"
-                               "\n"
-                               "QPushButton#m_maxBtn:pressed {\n"
-                               "    image: url(':/im/images/MainWindow/max1_pressed.svg');\n"
-                               "}\n"
-                               "\n"
-                               "QPushButton#m_maxBtn[isMaximized=true] {\n"
-                               "    image: url(':/im/images/MainWindow/max2_normal.svg');\n"
-                               "}\n"
-                               "\n"
-                               "QPushButton#m_maxBtn[isMaximized=true]:hover {\n"
-                               "    image: url(':/im/images/MainWindow/max2_hover.svg');\n"
-                               "}\n"
-                               "\n"
-                               "QPushButton#m_maxBtn[isMaximized=true]:pressed {\n"
-                               "    image: url(':/im/images/MainWindow/max2_hover.svg');\n"
-                               "}";
-
-const char kCloseButtonSheet[]
-    = "QPushButton{border:none;image:url(:/im/images/MainWindow/close_normal.svg)}\n"
-      "QPushButton:hover{border:none;image:url(:/im/images/MainWindow/close_hover.svg)}\n"
-      "QPushButton:pressed{border:none;image:url(:/im/images/MainWindow/close_pressed.svg)}\n";
-
-const char kBottomButtonSheet[]
-    = "QPushButton{background-color: #009265;border-radius: 4px;font-size: 12px;color: #FFFFFF;}"
-      "QPushButton:hover{background-color: #0C8962;border-radius: 4px;}"
-      "QPushButton:pressed{background-color: #00835A;border-radius: 4px;}";
-
-constexpr int kTitleHeight = 50;
-
-} // namespace
 
 // ImageViewWidget
 
@@ -118,105 +73,34 @@ QRect pinchedGeometry(const QRect &start, const QPointF &startCentre, const QPoi
 
 // ImagePreviewWidget
 
-struct ImagePreviewWidget::Form {
-    QWidget *card = nullptr;
-    QWidget *titleRow = nullptr;
-    QLabel *title = nullptr;
-    QPushButton *maxButton = nullptr;
-    QPushButton *closeButton = nullptr;
-    ImageViewWidget *picture = nullptr;
-    QPushButton *bottomButton = nullptr;
-};
-
 ImagePreviewWidget::ImagePreviewWidget(const QPixmap &picture, QWidget *parent)
-    : QWidget(parent), m_form(std::make_unique<Form>())
+    : QWidget(parent), m_form(std::make_unique<Ui::ImagePreviewWidget>())
 {
-    setObjectName(QStringLiteral("ImagePreviewWidget"));
-    resize(521, 329);
-    setStyleSheet(QStringLiteral("QWidget#ImagePreviewWidget{background:white;}"));
-    auto *outer = new QVBoxLayout(this);
-    outer->setObjectName(QStringLiteral("verticalLayout_3"));
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    m_form->card = new QWidget(this);
-    m_form->card->setObjectName(QStringLiteral("widget_3"));
-    m_form->card->setStyleSheet(QStringLiteral("background:white;border-radius:4px;"));
-    outer->addWidget(m_form->card);
-    auto *cardLayout = new QVBoxLayout(m_form->card);
-    cardLayout->setObjectName(QStringLiteral("verticalLayout_2"));
-    cardLayout->setSpacing(0);
-    cardLayout->setContentsMargins(0, 0, 0, 20);
-
-    m_form->titleRow = new QWidget(m_form->card);
-    m_form->titleRow->setObjectName(QStringLiteral("widget_2"));
-    m_form->titleRow->setMinimumSize(0, kTitleHeight);
-    m_form->titleRow->setMaximumSize(16777215, kTitleHeight);
-    auto *titleLayout = new QHBoxLayout(m_form->titleRow);
-    titleLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
-    titleLayout->setSpacing(2);
-    const QMargins defaults = titleLayout->contentsMargins();
-    titleLayout->setContentsMargins(defaults.left(), defaults.top(), 13, defaults.bottom());
-    m_form->title = new QLabel(m_form->titleRow);
-    m_form->title->setObjectName(QStringLiteral("label"));
-    m_form->title->setStyleSheet(QStringLiteral("color:#1D1D1D;font-size:16px;font-weight:400;"));
-    m_form->maxButton = new QPushButton(m_form->titleRow);
-    m_form->maxButton->setObjectName(QStringLiteral("m_maxBtn"));
-    m_form->maxButton->setFixedSize(30, 24);
-    m_form->maxButton->setStyleSheet(QString::fromLatin1(kMaxButtonSheet));
-    m_form->closeButton = new QPushButton(m_form->titleRow);
-    m_form->closeButton->setObjectName(QStringLiteral("pushButton"));
-    m_form->closeButton->setFixedSize(30, 24);
-    m_form->closeButton->setStyleSheet(QString::fromLatin1(kCloseButtonSheet));
-    titleLayout->addWidget(m_form->title);
-    titleLayout->addWidget(m_form->maxButton);
-    titleLayout->addWidget(m_form->closeButton);
-    cardLayout->addWidget(m_form->titleRow);
-
-    auto *middle = new QVBoxLayout;
-    middle->setObjectName(QStringLiteral("verticalLayout"));
-    middle->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    auto *pictureRow = new QHBoxLayout;
-    pictureRow->setObjectName(QStringLiteral("horizontalLayout"));
-    pictureRow->addItem(new QSpacerItem(30, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_form->picture = new ImageViewWidget(m_form->card);
-    m_form->picture->setObjectName(QStringLiteral("widget"));
-    pictureRow->addWidget(m_form->picture, 8);
-    pictureRow->addItem(new QSpacerItem(30, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    middle->addLayout(pictureRow, 6);
-    middle->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    cardLayout->addLayout(middle);
-
-    auto *bottomRow = new QHBoxLayout;
-    bottomRow->setObjectName(QStringLiteral("horizontalLayout_3"));
-    bottomRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_form->bottomButton = new QPushButton(m_form->card);
-    m_form->bottomButton->setObjectName(QStringLiteral("pushButton_2"));
-    m_form->bottomButton->setFixedSize(200, 30);
-    m_form->bottomButton->setStyleSheet(QString::fromLatin1(kBottomButtonSheet));
-    bottomRow->addWidget(m_form->bottomButton);
-    bottomRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    cardLayout->addLayout(bottomRow);
+    m_form->setupUi(this);
+    // The title row takes the style's margins but on the right (-1: the style's);
+    // a form can only give them all as numbers.
+    m_form->horizontalLayout_2->setContentsMargins(-1, -1, 13, -1);
 
     setWindowFlags(Qt::Dialog);
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose, true);
-    connect(m_form->bottomButton, &QPushButton::clicked, this, &ImagePreviewWidget::closeBtnClicked);
-    connect(m_form->closeButton, &QPushButton::clicked, this, &ImagePreviewWidget::closeBtnClicked);
-    connect(m_form->maxButton, &QPushButton::clicked, this, &ImagePreviewWidget::onMaxBtnSlot);
-    m_form->picture->setPixmap(picture);
-    m_form->bottomButton->setText(trId("ID_Close"));
-    m_form->title->setText(trId("ID_ClusterInfo_ClassQRC"));
+    connect(m_form->pushButton_2, &QPushButton::clicked, this, &ImagePreviewWidget::closeBtnClicked);
+    connect(m_form->pushButton, &QPushButton::clicked, this, &ImagePreviewWidget::closeBtnClicked);
+    connect(m_form->m_maxBtn, &QPushButton::clicked, this, &ImagePreviewWidget::onMaxBtnSlot);
+    m_form->widget->setPixmap(picture);
+    m_form->pushButton_2->setText(trId("ID_Close"));
+    m_form->label->setText(trId("ID_ClusterInfo_ClassQRC"));
     setMinimumSize(360, 442);
     resize(360, 442);
     // Decoded once; each paint only draws its nine parts.
     m_shadow = QPixmap(QStringLiteral(":/im/images/common/shadow.png"));
 
-    KivGesture::grab(m_form->card, KivGesture::TwoFingerScale, nullptr);
-    m_form->card->installEventFilter(this);
+    KivGesture::grab(m_form->widget_3, KivGesture::TwoFingerScale, nullptr);
+    m_form->widget_3->installEventFilter(this);
 
     FramelessManager::createWindowHandle(this);
     FramelessManager::Options options;
-    options.titleHeight = m_form->titleRow->minimumHeight();
+    options.titleHeight = m_form->widget_2->minimumHeight();
     options.first = false;
     options.second = true;
     FramelessManager::addWindow(windowHandle(), options);
@@ -226,7 +110,7 @@ ImagePreviewWidget::~ImagePreviewWidget() = default;
 
 void ImagePreviewWidget::setTitleText(const QString &text)
 {
-    m_form->title->setText(text);
+    m_form->label->setText(text);
 }
 
 void ImagePreviewWidget::onMaxBtnSlot()
@@ -239,7 +123,7 @@ void ImagePreviewWidget::onMaxBtnSlot()
 
 bool ImagePreviewWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_form->card || event->type() != QEvent::Gesture)
+    if (watched != m_form->widget_3 || event->type() != QEvent::Gesture)
         return QWidget::eventFilter(watched, event);
     auto *gesture = static_cast<KivTwoFingerScaleGesture *>(
         static_cast<QGestureEvent *>(event)->gesture(KivGesture::type(KivGesture::TwoFingerScale)));
@@ -276,11 +160,11 @@ void ImagePreviewWidget::paintEvent(QPaintEvent *event)
 void ImagePreviewWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::WindowStateChange) {
-        m_form->maxButton->setProperty("isMaximized", isMaximized());
-        style()->unpolish(m_form->maxButton);
-        style()->polish(m_form->maxButton);
-        m_form->maxButton->setAttribute(Qt::WA_UnderMouse, false);
-        m_form->maxButton->update();
+        m_form->m_maxBtn->setProperty("isMaximized", isMaximized());
+        style()->unpolish(m_form->m_maxBtn);
+        style()->polish(m_form->m_maxBtn);
+        m_form->m_maxBtn->setAttribute(Qt::WA_UnderMouse, false);
+        m_form->m_maxBtn->update();
     }
     QWidget::changeEvent(event);
 }

@@ -9,6 +9,10 @@
 
 #include <memory>
 
+namespace Ui {
+class ImagePreviewWidget;
+}
+
 // Paints its picture into the largest centred square (stretched when not square).
 class KIVWIDGETS_EXPORT ImageViewWidget : public QWidget
 {
@@ -58,8 +62,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    struct Form;
-    std::unique_ptr<Form> m_form;
+    std::unique_ptr<Ui::ImagePreviewWidget> m_form;
     QRect m_gestureStartGeometry;
     QPointF m_gestureStartCentre;
     QPixmap m_shadow;
