@@ -233,8 +233,9 @@ void TestButtons::hoverPointerAwayLeavesOnce()
     qint64 leftAfterMs = -1;
     connect(scene.button, &KivHoverButton::hover, this, [&] { leftAfterMs = left.elapsed(); });
     QCursor::setPos(scene.button->mapToGlobal(QPoint(200, 15)));
-    sendLeave(scene.button);
+    // The grace timer starts inside the leave event: timed from before it.
     left.start();
+    sendLeave(scene.button);
     QTRY_COMPARE_WITH_TIMEOUT(hover.count(), 1, KivTest::kWaitMs);
     // After the grace of 100 ms (coarse timers may fire 5 % early), later only on a loaded machine.
     QVERIFY2(leftAfterMs >= 95, qPrintable(QString::number(leftAfterMs)));
